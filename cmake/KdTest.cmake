@@ -1,0 +1,14 @@
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+# kd_add_test(NAME <executable> SOURCES ... [LIBS ...])
+# One test executable; every case runs offscreen under a QApplication and fails on a leaked window.
+function(kd_add_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE kd_test_support ${ARG_LIBS})
+  gtest_discover_tests(${ARG_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KD_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

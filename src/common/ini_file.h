@@ -1,0 +1,33 @@
+// INI access with the semantics of the Windows private-profile functions, on CP932, UTF-8 or UTF-16 files.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace kd {
+
+// A raising INI write that failed after all its attempts; Text() is the system's error text.
+class IniWriteError : public std::runtime_error {
+public:
+    explicit IniWriteError(const QString& text);
+    QString Text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// Paths relative to the program folder ("system/1/setup.ini").
+QString ReadIniString(const QString& relativePath, const QString& section, const QString& key);
+void ReadIniSection(const QString& relativePath, const QString& section, QStringList& list);
+// Up to 11 attempts 100 ms apart; when all fail, raising throws IniWriteError, otherwise the failure is dropped.
+void WriteIniString(const QString& relativePath, const QString& section, const QString& key,
+                    bool raising, const QString& value);
+
+// The same on absolute file paths, for tools that build an exam folder elsewhere.
+QString ReadIniFileString(const QString& filePath, const QString& section, const QString& key);
+void ReadIniFileSection(const QString& filePath, const QString& section, QStringList& list);
+void WriteIniFileString(const QString& filePath, const QString& section, const QString& key,
+                        bool raising, const QString& value);
+
+}  // namespace kd
