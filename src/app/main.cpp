@@ -1,1 +1,34 @@
-int main(int, char**) { return 0; }
+// Entry point: one process per copy of the program, serving the part its file name names.
+#include "common/exception_handler.h"
+#include "common/font_config.h"
+#include "common/message_transcript.h"
+#include "flow/main_window.h"
+#include "platform/single_instance.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <optional>
+
+int main(int argc, char** argv) {
+    // Taken before the application object removes the arguments it knows itself.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    kd::UseJapaneseFontAliases();
+    kd::KdApplication app(argc, argv);
+    const QString ownFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (!kd::AcquireSingleInstanceLock(ownFileName)) return 0;
+    QGuiApplication::setApplicationDisplayName(QString());
+
+    kd::QtMessagePresenter boxes;
+    std::optional<kd::TranscriptMessagePresenter> transcript;
+    if (const QString file = qEnvironmentVariable("KD_MESSAGE_TRANSCRIPT"); !file.isEmpty()) {
+        transcript.emplace(file, boxes);
+        kd::SetMessagePresenter(&*transcript);
+    }
+
+    kd::TfrmKDBG0010 mainWindow(kd::ParseStartArguments(ownFileName, arguments));
+    mainWindow.show();
+    return app.exec();
+}

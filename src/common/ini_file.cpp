@@ -1,0 +1,186 @@
+#include "common/ini_file.h"
+
+#include "common/ini_format.h"
+#include "common/program_folder.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+namespace kd {
+namespace {
+
+constexpr int kWriteAttempts = 11;
+constexpr int kRetryDelayMs = 100;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+QString ErrorText(const QString& filePath, int errorCode) {
+    return QStringLiteral("Cannot write %1: %2").arg(filePath, qt_error_string(errorCode));
+}
+
+// The whole file from its start; false with errno set on a read error.
+bool ReadAll(int fd, QByteArray& content) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return false;
+    // One byte more than the size, so that the read seeing the end needs no second buffer.
+    content.resize(status.st_size + 1);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == content.size())
+            content.resize(content.size() + 4096);
+        const ssize_t count = ::pread(fd, content.data() + filled, content.size() - filled, filled);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    content.truncate(filled);
+    return true;
+}
+
+// Writers rename a complete file over the old one, so a reader needs no lock.
+QByteArray FileContent(const QString& filePath) {
+    const FileDescriptor fd(::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC));
+    QByteArray content;
+    if (!fd.Valid() || !ReadAll(fd.Get(), content))
+        return {};
+    return content;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+bool LockExclusive(int fd) {
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// Writes a temporary file beside the target and renames it over, so that a reader sees either
+// the old or the new file, never a part.
+QString ReplaceFile(const QString& filePath, const QByteArray& nativePath, QByteArrayView bytes,
+                    mode_t mode) {
+    QByteArray temporaryPath = nativePath + ".XXXXXX";
+    const FileDescriptor temporary(::mkostemp(temporaryPath.data(), O_CLOEXEC));
+    if (!temporary.Valid())
+        return ErrorText(filePath, errno);
+    const bool written = ::fchmod(temporary.Get(), mode) == 0 && WriteAll(temporary.Get(), bytes) &&
+                         ::fsync(temporary.Get()) == 0 &&
+                         ::rename(temporaryPath.constData(), nativePath.constData()) == 0;
+    if (written)
+        return {};
+    const int errorCode = errno;
+    ::unlink(temporaryPath.constData());
+    return ErrorText(filePath, errorCode);
+}
+
+}  // namespace
+
+IniWriteError::IniWriteError(const QString& text)
+    : std::runtime_error(text.toStdString()), text_(text) {}
+
+QString ReadIniFileString(const QString& filePath, const QString& section, const QString& key) {
+    return IniValue(FileContent(filePath), section, key);
+}
+
+void ReadIniFileSection(const QString& filePath, const QString& section, QStringList& list) {
+    AppendIniKeys(FileContent(filePath), section, list);
+}
+
+QString TryWriteIniFileString(const QString& filePath, const QString& section, const QString& key,
+                              const QString& value) {
+    const QByteArray nativePath = QFile::encodeName(filePath);
+    // The lock sits on the file itself; a writer that got it on a file another writer has
+    // meanwhile renamed over tries again on the new one.
+    for (;;) {
+        const FileDescriptor fd(
+            ::open(nativePath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+        if (!fd.Valid())
+            return ErrorText(filePath, errno);
+        if (!LockExclusive(fd.Get()))
+            return ErrorText(filePath, errno);
+        struct stat locked {};
+        struct stat named {};
+        if (::fstat(fd.Get(), &locked) != 0)
+            return ErrorText(filePath, errno);
+        if (::stat(nativePath.constData(), &named) != 0 || named.st_dev != locked.st_dev ||
+            named.st_ino != locked.st_ino) {
+            continue;
+        }
+        // Checked by hand: a privileged user could write the file regardless of its mode.
+        if ((locked.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            return ErrorText(filePath, EACCES);
+        }
+        QByteArray content;
+        if (!ReadAll(fd.Get(), content))
+            return ErrorText(filePath, errno);
+        const QByteArray updated = IniWithValue(content, section, key, value);
+        return ReplaceFile(filePath, nativePath, updated, locked.st_mode & 07777);
+    }
+}
+
+void WriteIniFileString(const QString& filePath, const QString& section, const QString& key,
+                        bool raising, const QString& value) {
+    QString error;
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(kRetryDelayMs);
+        error = TryWriteIniFileString(filePath, section, key, value);
+        if (error.isEmpty())
+            return;
+    }
+    if (raising)
+        throw IniWriteError(error);
+}
+
+QString ReadIniString(const QString& relativePath, const QString& section, const QString& key) {
+    return ReadIniFileString(ProgramPath(relativePath), section, key);
+}
+
+void ReadIniSection(const QString& relativePath, const QString& section, QStringList& list) {
+    ReadIniFileSection(ProgramPath(relativePath), section, list);
+}
+
+void WriteIniString(const QString& relativePath, const QString& section, const QString& key,
+                    bool raising, const QString& value) {
+    WriteIniFileString(ProgramPath(relativePath), section, key, raising, value);
+}
+
+}  // namespace kd

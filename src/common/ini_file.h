@@ -1,4 +1,5 @@
-// INI access with the semantics of the Windows private-profile functions, on CP932, UTF-8 or UTF-16 files.
+// INI access with the semantics of the Windows private-profile functions, on CP932, UTF-8 or UTF-16
+// files.
 #pragma once
 
 #include <QString>
@@ -7,7 +8,8 @@
 
 namespace kd {
 
-// A raising INI write that failed after all its attempts; Text() is the system's error text.
+// A raising INI write that failed after all its attempts; Text() names the file and the system
+// error.
 class IniWriteError : public std::runtime_error {
 public:
     explicit IniWriteError(const QString& text);
@@ -20,7 +22,8 @@ private:
 // Paths relative to the program folder ("system/1/setup.ini").
 QString ReadIniString(const QString& relativePath, const QString& section, const QString& key);
 void ReadIniSection(const QString& relativePath, const QString& section, QStringList& list);
-// Up to 11 attempts 100 ms apart; when all fail, raising throws IniWriteError, otherwise the failure is dropped.
+// Up to 11 attempts 100 ms apart; when all fail, raising throws IniWriteError, otherwise the
+// failure is dropped.
 void WriteIniString(const QString& relativePath, const QString& section, const QString& key,
                     bool raising, const QString& value);
 
@@ -29,5 +32,9 @@ QString ReadIniFileString(const QString& filePath, const QString& section, const
 void ReadIniFileSection(const QString& filePath, const QString& section, QStringList& list);
 void WriteIniFileString(const QString& filePath, const QString& section, const QString& key,
                         bool raising, const QString& value);
+
+// A single write attempt without retries; returns the error text, empty on success.
+QString TryWriteIniFileString(const QString& filePath, const QString& section, const QString& key,
+                              const QString& value);
 
 }  // namespace kd

@@ -1,4 +1,6 @@
 // Runs every test under one offscreen QApplication and fails a test that leaves a top-level widget behind.
+#include "common/font_config.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,7 +36,10 @@ private:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    kd::UseJapaneseFontAliases();
     QApplication app(argc, argv);
+    // Tests close windows of their own; that must not end anything.
+    app.setQuitOnLastWindowClosed(false);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new LeakedWidgetCheck);
     return RUN_ALL_TESTS();

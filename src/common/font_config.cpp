@@ -1,0 +1,48 @@
+#include "common/font_config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+const char kFontConfigVariable[] = "FONTCONFIG_FILE";
+
+// Replaced whole, so that a copy starting at the same moment never reads half a file.
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+}  // namespace
+
+void UseJapaneseFontAliases() {
+    if (qEnvironmentVariableIsSet(kFontConfigVariable)) {
+        return;
+    }
+    QFile aliases(u":/kd/fontconfig/65-kd-japanese-fonts.conf"_s);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           u"/kdexam/fontconfig"_s;
+    if (!aliases.open(QIODevice::ReadOnly) || !QDir().mkpath(folder)) {
+        return;
+    }
+    const QString aliasesPath = folder + u"/aliases.conf"_s;
+    const QString mainPath = folder + u"/fonts.conf"_s;
+    const QByteArray main =
+        "<?xml version=\"1.0\"?>\n"
+        "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "  <include>" +
+        aliasesPath.toHtmlEscaped().toUtf8() +
+        "</include>\n"
+        "</fontconfig>\n";
+    if (WriteFile(aliasesPath, aliases.readAll()) && WriteFile(mainPath, main)) {
+        qputenv(kFontConfigVariable, QFile::encodeName(mainPath));
+    }
+}
+
+}  // namespace kd

@@ -1,0 +1,19 @@
+// The operation log and the error log: one CP932 line per entry, appended by every copy of the
+// program.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace kd {
+
+// "yyyy/mm/dd" TAB "hh:nn:ss.zzz" TAB text CR LF, before encoding.
+QString LogLine(const QDateTime& at, const QString& text);
+
+// Appends one entry to "system/" + (part + "/" when part is not empty) + fileName under the
+// program folder, stamped with the current time. A new file starts with a header line and an empty
+// line. Never reports a failure: a missing folder or a file that cannot be opened drops the entry.
+void WriteLog(const QString& text, const QString& part,
+              const QString& fileName = QStringLiteral("log.txt"));
+
+}  // namespace kd

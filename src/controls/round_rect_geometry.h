@@ -1,0 +1,22 @@
+// Pixel shape of a rectangle with rounded corners: the rows of the clip region and the outline.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <vector>
+
+namespace kd {
+
+// For each row of `bounds`, how many pixels the rounded corners take away at each end. The corners
+// are quarters of an ellipse `diameter` wide and high (at most the rectangle's size); a row keeps
+// the pixels whose centre lies inside the ellipse, rounded to the nearest pixel.
+std::vector<int> RoundRectRowInsets(int width, int height, int diameter);
+
+// The pixel rows the rounded rectangle covers, one rectangle per row.
+std::vector<QRect> RoundRectRows(QRect bounds, int diameter);
+
+// The shape's border pixels (those with a side neighbour outside it), once each, in clockwise
+// order from the left end of the top row, every one next to the one before.
+std::vector<QPoint> RoundRectOutline(QRect bounds, int diameter);
+
+}  // namespace kd

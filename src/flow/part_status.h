@@ -1,0 +1,27 @@
+// The state of a part as its setup.ini records it, and the chain from one part's copy to the next.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace kd {
+
+// "system/<part>/setup.ini"
+QString SetupIniPath(const QString& buKbn);
+
+enum class PartStatus {
+    Open,      // 正常終了 empty: the part has not been sat to its end
+    Finished,  // ended by the candidate (any value but "T")
+    TimeOver,  // "T": its time ran out
+};
+
+PartStatus ReadPartStatus(const QString& buKbn);
+
+// The first part after `currentPart` whose 正常終了 is empty; earlier parts are never revisited.
+std::optional<int> FindNextPart(int currentPart, int partCount);
+
+// Program folder + "[" + part + "]" + 部種名称 of that part + the executable suffix; empty when
+// the name would lead out of the program folder.
+QString PartExecutablePath(int part);
+
+}  // namespace kd

@@ -1,0 +1,165 @@
+#include "flow/main_window.h"
+
+#include "common/message_box.h"
+#include "common/program_folder.h"
+#include "common/text_codec.h"
+#include "fixtures/exam_folder_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+const QString kSetup1 = u"system/1/setup.ini"_s;
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override { SetProgramFolder(exam_.Path()); }
+
+    QString Log(const QString& relativePath) const {
+        return DecodeCp932(exam_.Bytes(relativePath));
+    }
+
+    // Shows the window and lets its first activation run.
+    void Start(TfrmKDBG0010& window) {
+        window.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QStringList MessageTexts() const {
+        QStringList texts;
+        for (const auto& shown : boxes_.Messages()) texts << shown.Content.Text;
+        return texts;
+    }
+
+    TestExamFolder exam_;
+    RecordingMessagePresenter boxes_;
+};
+
+TEST_F(MainWindowTest, OpenPartStartsAndRefusesCloseRequests) {
+    exam_.SetIni(kSetup1, u"基本情報"_s, u"試験開始"_s, u"1"_s);
+    TfrmKDBG0010 window({u"1"_s, false, false});
+    Start(window);
+
+    EXPECT_EQ(exam_.Ini(kSetup1, u"基本情報"_s, u"試験開始"_s), u"0"_s);
+    EXPECT_TRUE(boxes_.Messages().isEmpty());
+    EXPECT_TRUE(Log(u"system/log.txt"_s).contains(u"\tKDBG0010：受験プログラムを開始\r\n"_s));
+    EXPECT_TRUE(Log(u"system/1/log.txt"_s).contains(u"\tKDBG0010：受験プログラム表示処理\r\n"_s));
+    EXPECT_TRUE(window.TyuiFlg) << "the demo part has notes pages";
+
+    EXPECT_FALSE(window.close()) << "a close request from outside is refused";
+    EXPECT_TRUE(window.isVisible());
+
+    window.CloseFlg = true;
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(Log(u"system/1/log.txt"_s).endsWith(u"\tKDBG0010：受験プログラム終了\r\n"_s));
+}
+
+TEST_F(MainWindowTest, FinishedPartIsNotSatAgain) {
+    for (const QString& mark : {u"E"_s, u"X"_s}) {
+        SCOPED_TRACE(mark.toStdString());
+        exam_.SetIni(kSetup1, u"基本情報"_s, u"正常終了"_s, mark);
+        RecordingMessagePresenter boxes;
+        TfrmKDBG0010 window({u"1"_s, false, false});
+        Start(window);
+
+        ASSERT_EQ(boxes.Messages().size(), 1);
+        EXPECT_EQ(boxes.Messages()[0].Content.Title, u"情報"_s);
+        EXPECT_EQ(boxes.Messages()[0].Content.Text, u"試験は終了しています。"_s);
+        EXPECT_EQ(exam_.Ini(kSetup1, u"基本情報"_s, u"試験開始"_s), u"1"_s);
+        EXPECT_TRUE(window.CloseFlg);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, PartWithoutFolderEndsWithTheWriteError) {
+    exam_.SetIni(u"system/system.ini"_s, u"基本情報"_s, u"部数"_s, u"5"_s);
+    TfrmKDBG0010 window({u"4"_s, false, false});
+    Start(window);
+
+    ASSERT_EQ(boxes_.Messages().size(), 1);
+    const MessageBoxContent& box = boxes_.Messages()[0].Content;
+    EXPECT_EQ(box.Title, u"エラー"_s);
+    EXPECT_TRUE(box.Text.startsWith(u"システム情報の書き込みに失敗しました。\r\n\r\n"_s));
+    EXPECT_GT(box.Text.size(), u"システム情報の書き込みに失敗しました。\r\n\r\n"_s.size())
+        << "the error text is the detail";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(QFile::exists(exam_.FilePath(u"system/4/setup.ini"_s)));
+}
+
+TEST_F(MainWindowTest, CopyBeyondTheLastPartCreatesTheAnswerFile) {
+    TfrmKDBG0010 window({u"3"_s, false, false});
+    Start(window);
+
+    EXPECT_EQ(window.BuKbn, u"99"_s);
+    EXPECT_TRUE(boxes_.Messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(exam_.FilePath(u"system/3"_s))) << "no status check is made";
+    EXPECT_TRUE(window.isVisible());
+    window.CloseFlg = true;
+    window.close();
+}
+
+TEST_F(MainWindowTest, PartCodeThatIsNoNumberEndsInOrder) {
+    TfrmKDBG0010 window({u"a"_s, false, false});
+    Start(window);
+
+    ASSERT_EQ(boxes_.Messages().size(), 1);
+    EXPECT_EQ(boxes_.Messages()[0].Content.Title, u"エラー"_s);
+    EXPECT_TRUE(boxes_.Messages()[0].Content.Text.contains(u"a"_s));
+    EXPECT_FALSE(window.isVisible());
+}
+
+class NextPartTest : public MainWindowTest {
+protected:
+    // A stand-in for part 2's copy that notes the arguments it was started with.
+    void WriteRecordingCopy() {
+        QFile copy(exam_.FilePath(u"[2]実技試験"_s));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/started.txt\"\n");
+        copy.close();
+        copy.setPermissions(copy.permissions() | QFile::ExeOwner);
+    }
+    QString Started() const { return QString::fromUtf8(exam_.Bytes(u"started.txt"_s)); }
+};
+
+TEST_F(NextPartTest, StartsTheNextCopyWithNext) {
+    WriteRecordingCopy();
+    TfrmKDBG0010 window({u"1"_s, false, false});
+    Start(window);
+    window.GoToNextPart();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Started().isEmpty(); }, 5000));
+    EXPECT_EQ(Started(), u"-next\n"_s);
+    EXPECT_TRUE(boxes_.Messages().isEmpty());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(NextPartTest, MissingCopyIsReportedAndNothingStarts) {
+    TfrmKDBG0010 window({u"1"_s, false, false});
+    Start(window);
+    window.GoToNextPart();
+
+    ASSERT_EQ(boxes_.Messages().size(), 1);
+    EXPECT_EQ(boxes_.Messages()[0].Content.Text, u"試験EXEが存在しません。"_s);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(NextPartTest, FinishedLaterPartIsSkipped) {
+    WriteRecordingCopy();
+    exam_.SetIni(u"system/2/setup.ini"_s, u"基本情報"_s, u"正常終了"_s, u"E"_s);
+    TfrmKDBG0010 window({u"1"_s, false, false});
+    Start(window);
+    window.GoToNextPart();
+
+    EXPECT_TRUE(boxes_.Messages().isEmpty());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(QFile::exists(exam_.FilePath(u"started.txt"_s)));
+}
+
+}  // namespace
+}  // namespace kd

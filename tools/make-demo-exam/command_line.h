@@ -1,0 +1,23 @@
+// Command line of make-demo-exam.
+#pragma once
+
+#include "exam_folder_spec.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kd {
+
+struct DemoExamCommand {
+    ExamFolderSpec Spec;
+    QString Folder;
+    bool Help = false;
+    QString Error;  // empty when the command can run
+    QString Usage;
+};
+
+// arguments as QCoreApplication::arguments() gives them, program name first; defaultProgram is
+// the executable copied when --program is not given.
+DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString& defaultProgram);
+
+}  // namespace kd

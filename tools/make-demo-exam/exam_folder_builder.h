@@ -1,0 +1,30 @@
+// Writes a complete demo exam folder: configuration, pages, pictures, answer folder, program
+// copies.
+#pragma once
+
+#include "exam_folder_spec.h"
+
+#include <QString>
+#include <stdexcept>
+
+namespace kd {
+
+class ExamFolderError : public std::runtime_error {
+public:
+    explicit ExamFolderError(const QString& text);
+    QString Text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+inline constexpr char16_t kAnswerFileCopyName[] = u"答案ファイル作成";
+
+// "[<number>]<name>" + the executable suffix of this platform.
+QString ProgramCopyName(int number, const QString& name);
+
+// Writes the exam folder described by spec into folder, which must not exist yet or be empty.
+// The folder appears complete or not at all; throws ExamFolderError.
+void WriteExamFolder(const ExamFolderSpec& spec, const QString& folder);
+
+}  // namespace kd

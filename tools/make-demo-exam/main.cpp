@@ -1,0 +1,35 @@
+// make-demo-exam: writes a demo exam folder for trying the program out and for the end-to-end
+// tests.
+#include "command_line.h"
+#include "exam_folder_builder.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    // Pictures need fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const kd::DemoExamCommand command = kd::ParseDemoExamCommand(
+        QCoreApplication::arguments(), QString::fromUtf8(KD_DEFAULT_PROGRAM));
+    if (command.Help) {
+        out << command.Usage;
+        return 0;
+    }
+    if (!command.Error.isEmpty()) {
+        err << "make-demo-exam: " << command.Error << "\n\n" << command.Usage;
+        return 2;
+    }
+    try {
+        kd::WriteExamFolder(command.Spec, command.Folder);
+    } catch (const kd::ExamFolderError& error) {
+        err << "make-demo-exam: " << error.Text() << '\n';
+        return 1;
+    }
+    out << "Exam folder written: " << command.Folder << '\n';
+    return 0;
+}
