@@ -54,6 +54,17 @@ TEST_F(ExceptionHandlerTest, LogsToErrorLogAndShowsAPlainBoxTitledWithTheApplica
     EXPECT_EQ(box.Text, u"ファイルを開けません"_s);
 }
 
+TEST_F(ExceptionHandlerTest, BoxTitleIsTheApplicationTitleAtThatMoment) {
+    QGuiApplication::setApplicationDisplayName(QString());
+    HandleException(u"ファイルを開けません"_s);
+    QGuiApplication::setApplicationDisplayName(u"[2]実技試験"_s);
+    HandleException(u"ファイルを開けません"_s);
+
+    ASSERT_EQ(presenter_.Messages().size(), 2);
+    EXPECT_EQ(presenter_.Messages().at(0).Content.Title, QString());
+    EXPECT_EQ(presenter_.Messages().at(1).Content.Title, u"[2]実技試験"_s);
+}
+
 TEST_F(ExceptionHandlerTest, ErrorEscapingAnEventHandlerIsHandledAndDeliveryGoesOn) {
     test::ThrowingObject receiver;
     QEvent failing(test::kFailingEvent);

@@ -1,0 +1,125 @@
+#include "controls/tpl_button_parts.h"
+
+#include <QImageReader>
+#include <utility>
+
+namespace kd {
+namespace {
+
+// Icons without a size of their own are drawn at the system's icon size.
+constexpr int kDefaultIconSize = 32;
+
+template <typename T>
+bool Store(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
+void TplBtnCaption::Changed() const {
+    if (changed_) changed_();
+}
+
+void TplBtnCaption::SetCaption(const QString& caption) {
+    if (Store(caption_, caption)) Changed();
+}
+
+void TplBtnCaption::SetAlignment(TplBtnAlignment alignment) {
+    if (Store(alignment_, alignment)) Changed();
+}
+
+void TplBtnCaption::SetLeft(int left) {
+    if (Store(left_, left)) Changed();
+}
+
+void TplBtnCaption::SetRight(int right) {
+    if (Store(right_, right)) Changed();
+}
+
+void TplBtnCaption::Assign(const TplBtnCaption& other) {
+    caption_ = other.caption_;
+    alignment_ = other.alignment_;
+    left_ = other.left_;
+    right_ = other.right_;
+    Changed();
+}
+
+void TplBtnImage::Changed() const {
+    if (changed_) changed_();
+}
+
+void TplBtnImage::SetBitmap(const QPixmap& bitmap) {
+    kind_ = bitmap.isNull() ? TplPictureKind::None : TplPictureKind::Bitmap;
+    picture_ = bitmap;
+    Changed();
+}
+
+void TplBtnImage::SetIcon(const QIcon& icon) {
+    const QList<QSize> sizes = icon.availableSizes();
+    const QSize size = sizes.isEmpty() ? QSize(kDefaultIconSize, kDefaultIconSize) : sizes.first();
+    picture_ = icon.isNull() ? QPixmap() : icon.pixmap(size);
+    kind_ = picture_.isNull() ? TplPictureKind::None : TplPictureKind::Icon;
+    Changed();
+}
+
+void TplBtnImage::ClearPicture() {
+    kind_ = TplPictureKind::None;
+    picture_ = QPixmap();
+    Changed();
+}
+
+bool TplBtnImage::LoadPicture(const QString& filePath) {
+    QImageReader reader(filePath);
+    const QByteArray format = reader.format();
+    if (format == "bmp") {
+        SetBitmap(QPixmap::fromImageReader(&reader));
+    } else if (format == "ico") {
+        SetIcon(QIcon(filePath));
+    } else {
+        ClearPicture();
+    }
+    return kind_ != TplPictureKind::None;
+}
+
+void TplBtnImage::SetLeft(int left) {
+    const bool centred = std::exchange(horzCenter_, false);
+    if (Store(left_, left) || centred) Changed();
+}
+
+void TplBtnImage::SetTop(int top) {
+    const bool centred = std::exchange(vertCenter_, false);
+    if (Store(top_, top) || centred) Changed();
+}
+
+void TplBtnImage::SetVisible(bool visible) {
+    if (Store(visible_, visible)) Changed();
+}
+
+void TplBtnImage::SetTransParent(bool transParent) {
+    if (Store(transParent_, transParent)) Changed();
+}
+
+// Turning centring off keeps the last computed position, so nothing moves.
+void TplBtnImage::SetVertCenter(bool vertCenter) {
+    if (Store(vertCenter_, vertCenter) && vertCenter) Changed();
+}
+
+void TplBtnImage::SetHorzCenter(bool horzCenter) {
+    if (Store(horzCenter_, horzCenter) && horzCenter) Changed();
+}
+
+void TplBtnImage::Assign(const TplBtnImage& other) {
+    kind_ = other.kind_;
+    picture_ = other.picture_;
+    left_ = other.left_;
+    top_ = other.top_;
+    visible_ = other.visible_;
+    transParent_ = other.transParent_;
+    vertCenter_ = other.vertCenter_;
+    horzCenter_ = other.horzCenter_;
+    Changed();
+}
+
+}  // namespace kd

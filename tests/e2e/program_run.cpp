@@ -1,0 +1,57 @@
+#include "e2e/program_run.h"
+
+#include "common/text_codec.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+
+ProgramRun::ProgramRun(const TestExamFolder& exam) : exam_(exam) {
+    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+ProgramRun::~ProgramRun() {
+    for (const auto& process : processes_) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+QProcess& ProgramRun::Start(const QString& copyName, const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    // Single-instance locks of this run stay apart from every other test's.
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
+    environment.insert(u"KD_MESSAGE_TRANSCRIPT"_s, runtime_.filePath(u"messages.txt"_s));
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(exam_.FilePath(copyName), arguments);
+    process->waitForStarted(10000);
+    processes_.push_back(std::move(process));
+    return *processes_.back();
+}
+
+QString ProgramRun::Log(const QString& relativePath) const {
+    return DecodeCp932(exam_.Bytes(relativePath));
+}
+
+qsizetype ProgramRun::LogLineCount(const QString& relativePath, const QString& text) const {
+    return Log(relativePath).count(u'\t' + text + u"\r\n"_s);
+}
+
+QStringList ProgramRun::Messages() const {
+    QFile file(runtime_.filePath(u"messages.txt"_s));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool ProgramRun::WaitFor(const std::function<bool()>& condition, int milliseconds) {
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+}  // namespace kd

@@ -1,0 +1,37 @@
+// Runs the real program copies of a test exam folder and follows what they leave on disk.
+#pragma once
+
+#include "fixtures/exam_folder_fixture.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+namespace kd {
+
+class ProgramRun {
+public:
+    explicit ProgramRun(const TestExamFolder& exam);
+    ~ProgramRun();  // kills every copy still running
+
+    // Starts the copy with this file name in the exam folder.
+    QProcess& Start(const QString& copyName, const QStringList& arguments = {});
+
+    // A CP932 log of the exam folder ("system/1/log.txt"), decoded.
+    QString Log(const QString& relativePath) const;
+    qsizetype LogLineCount(const QString& relativePath, const QString& text) const;
+    // Every box the copies showed, one "title TAB text" line each.
+    QStringList Messages() const;
+
+    // Polls until the condition holds; false after the time-out.
+    static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 30000);
+
+private:
+    const TestExamFolder& exam_;
+    QTemporaryDir runtime_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+}  // namespace kd

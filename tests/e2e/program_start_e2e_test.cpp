@@ -1,0 +1,61 @@
+#include "e2e/program_run.h"
+
+#include <gtest/gtest.h>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+const QString kStarted = u"KDBG0010：受験プログラムを開始"_s;
+const QString kShown = u"KDBG0010：受験プログラム表示処理"_s;
+const QString kPart1 = u"[1]知識試験"_s;
+
+ExamFolderSpec WithCopies() {
+    ExamFolderSpec spec;
+    spec.ProgramFile = BuiltProgramFile();
+    return spec;
+}
+
+TEST(ProgramStart, SecondStartOfTheSameCopyEndsSilently) {
+    TestExamFolder exam(WithCopies());
+    ProgramRun run(exam);
+    run.Start(kPart1);
+    ASSERT_TRUE(run.WaitFor([&] { return run.LogLineCount(u"system/1/log.txt"_s, kShown) == 1; }));
+
+    QProcess& second = run.Start(kPart1);
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(run.LogLineCount(u"system/log.txt"_s, kStarted), 1) << "the second one logs nothing";
+    EXPECT_TRUE(run.Messages().isEmpty());
+
+    run.Start(u"[2]実技試験"_s);
+    EXPECT_TRUE(run.WaitFor([&] { return run.LogLineCount(u"system/2/log.txt"_s, kShown) == 1; }))
+        << "another part's copy runs beside it";
+}
+
+TEST(ProgramStart, CopyThatDiedLeavesNoLockBehind) {
+    TestExamFolder exam(WithCopies());
+    ProgramRun run(exam);
+    QProcess& first = run.Start(kPart1);
+    ASSERT_TRUE(run.WaitFor([&] { return run.LogLineCount(u"system/1/log.txt"_s, kShown) == 1; }));
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(10000));
+
+    run.Start(kPart1);
+    EXPECT_TRUE(run.WaitFor([&] { return run.LogLineCount(u"system/1/log.txt"_s, kShown) == 2; }));
+}
+
+TEST(ProgramStart, FinishedPartShowsThatTheTestIsOver) {
+    TestExamFolder exam(WithCopies());
+    exam.SetIni(u"system/1/setup.ini"_s, u"基本情報"_s, u"正常終了"_s, u"E"_s);
+    ProgramRun run(exam);
+    run.Start(kPart1);
+
+    ASSERT_TRUE(run.WaitFor([&] { return !run.Messages().isEmpty(); }));
+    EXPECT_EQ(run.Messages(), QStringList{u"情報\t試験は終了しています。"_s});
+    EXPECT_EQ(exam.Ini(u"system/1/setup.ini"_s, u"基本情報"_s, u"試験開始"_s), u"1"_s);
+}
+
+}  // namespace
+}  // namespace kd
