@@ -2,6 +2,7 @@
 
 #include "controls/round_rect_geometry.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>

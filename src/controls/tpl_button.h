@@ -114,7 +114,8 @@ private:
     void PaintCaptions(QPainter& painter);
     void PaintCaptionLine(QPainter& painter, const TplBtnCaption& caption, int top) const;
     void PaintFrame(QPainter& painter) const;
-    void PaintFocusMark(QPainter& painter, QImage& surface) const;
+    void PaintRoundFocusMark(QPainter& painter) const;
+    void InvertFocusRectangle(QImage& surface) const;
 
     TplButtonStyle buttonStyle_ = TplButtonStyle::bsNormal;
     bool cancel_ = false;
