@@ -1,0 +1,24 @@
+#include "flow/stage_page.h"
+
+namespace kd {
+
+StagePage::StagePage(QWidget* owner, StageActions& actions, const QString& buKbn)
+    : TfrmKDForm(owner, Qt::Window | Qt::FramelessWindowHint), BuKbn(buKbn), Actions(actions) {
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+}
+
+void StagePage::ShowPage(int alpha) {
+    opacity_ = alpha;
+    setWindowOpacity(alpha / 255.0);
+    // Without a compositor a transparent window would still be drawn and clicked, so a page at
+    // opacity 0 is also taken off the screen; its contents stay as they are.
+    setVisible(alpha > 0);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+}  // namespace kd
