@@ -41,23 +41,20 @@ QString ErrorText(const QString& filePath, int errorCode) {
 
 // The whole file from its start; false with errno set on a read error.
 bool ReadAll(int fd, QByteArray& content) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return false;
-    // One byte more than the size, so that the read seeing the end needs no second buffer.
-    content.resize(status.st_size + 1);
+    // Most INI files fit into the first buffer and take a single read.
+    content.resize(16 * 1024);
     qsizetype filled = 0;
     for (;;) {
-        if (filled == content.size())
-            content.resize(content.size() + 4096);
-        const ssize_t count = ::pread(fd, content.data() + filled, content.size() - filled, filled);
+        const qsizetype wanted = content.size() - filled;
+        const ssize_t count = ::pread(fd, content.data() + filled, wanted, filled);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
             return false;
-        if (count == 0)
-            break;
         filled += count;
+        if (count < wanted)
+            break;
+        content.resize(content.size() * 2);
     }
     content.truncate(filled);
     return true;

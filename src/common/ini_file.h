@@ -1,5 +1,4 @@
-// INI access with the semantics of the Windows private-profile functions, on CP932, UTF-8 or UTF-16
-// files.
+// INI access with Windows private-profile semantics, on CP932, UTF-8 and UTF-16 files.
 #pragma once
 
 #include <QString>
@@ -8,8 +7,7 @@
 
 namespace kd {
 
-// A raising INI write that failed after all its attempts; Text() names the file and the system
-// error.
+// A raising INI write failed in all its attempts; Text() names the file and the system error.
 class IniWriteError : public std::runtime_error {
 public:
     explicit IniWriteError(const QString& text);
@@ -22,8 +20,8 @@ private:
 // Paths relative to the program folder ("system/1/setup.ini").
 QString ReadIniString(const QString& relativePath, const QString& section, const QString& key);
 void ReadIniSection(const QString& relativePath, const QString& section, QStringList& list);
-// Up to 11 attempts 100 ms apart; when all fail, raising throws IniWriteError, otherwise the
-// failure is dropped.
+// Atomic and serialised with other processes' writes. Up to 11 attempts 100 ms apart; when all
+// fail, raising throws IniWriteError, otherwise the failure is dropped.
 void WriteIniString(const QString& relativePath, const QString& section, const QString& key,
                     bool raising, const QString& value);
 

@@ -3,7 +3,10 @@
 #include <QtEndian>
 
 #include <iconv.h>
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
+#include <vector>
 
 namespace kd {
 namespace {
@@ -16,7 +19,6 @@ constexpr QByteArrayView kUtf16LeBom("\xFF\xFE");
 constexpr QByteArrayView kUtf16BeBom("\xFE\xFF");
 constexpr const char* kHostUtf16 = kHostLittleEndian ? "UTF-16LE" : "UTF-16BE";
 
-// Opening a converter costs far more than a short conversion, so each thread keeps its own.
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -43,15 +45,74 @@ private:
     iconv_t cd_;
 };
 
-Converter& Decoder() {
-    thread_local Converter converter(kHostUtf16, "CP932");
-    return converter;
-}
-
+// Opening a converter costs far more than a short conversion, so each thread keeps its own.
 Converter& Encoder() {
     thread_local Converter converter("CP932", kHostUtf16);
     return converter;
 }
+
+// CP932 to UTF-16, filled once from the converter: a call into the converter costs more
+// than looking up a whole file here.
+class Cp932Table {
+public:
+    Cp932Table() : pair_(256 * 256, kNone) {
+        std::fill(std::begin(single_), std::end(single_), kNone);
+        Converter converter(kHostUtf16, "CP932");
+        if (!converter.Valid())
+            return;
+        for (int first = 0; first < 256; ++first) {
+            const char single[] = {static_cast<char>(first)};
+            single_[first] = Convert(converter, single, lead_[first]);
+            if (!lead_[first])
+                continue;
+            for (int second = 0; second < 256; ++second) {
+                const char both[] = {static_cast<char>(first), static_cast<char>(second)};
+                bool incomplete = false;
+                pair_[first << 8 | second] = Convert(converter, both, incomplete);
+            }
+        }
+    }
+
+    // Appends the character at bytes[index] and returns how many bytes it took.
+    qsizetype Decode(QByteArrayView bytes, qsizetype index, char16_t*& out) const {
+        const auto first = static_cast<uchar>(bytes[index]);
+        if (single_[first] != kNone) {
+            *out++ = single_[first];
+            return 1;
+        }
+        if (lead_[first] && index + 1 < bytes.size()) {
+            const char16_t unit = pair_[first << 8 | static_cast<uchar>(bytes[index + 1])];
+            if (unit != kNone) {
+                *out++ = unit;
+                return 2;
+            }
+        }
+        // One byte only, so that a line feed after a broken lead byte stays a line feed.
+        *out++ = kReplacement;
+        return 1;
+    }
+
+private:
+    // No CP932 character maps to this noncharacter.
+    static constexpr char16_t kNone = u'\uFFFF';
+
+    template <size_t Size>
+    static char16_t Convert(Converter& converter, const char (&bytes)[Size], bool& incomplete) {
+        char16_t unit = kNone;
+        const char* in = bytes;
+        size_t inLeft = Size;
+        char* out = reinterpret_cast<char*>(&unit);
+        size_t outLeft = sizeof unit;
+        converter.Reset();
+        const bool converted = converter.Convert(in, inLeft, out, outLeft);
+        incomplete = !converted && errno == EINVAL;
+        return converted && inLeft == 0 && outLeft == 0 ? unit : kNone;
+    }
+
+    char16_t single_[256];
+    bool lead_[256] = {};
+    std::vector<char16_t> pair_;
+};
 
 QByteArray Utf16Bytes(QStringView text, bool littleEndian) {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
@@ -110,27 +171,14 @@ QByteArray EncodeCp932(QStringView text) {
 }
 
 QString DecodeCp932(QByteArrayView bytes) {
-    Converter& decoder = Decoder();
-    if (!decoder.Valid())
-        return QString(bytes.size(), kReplacement);
+    static const Cp932Table table;
     // Every byte yields at most one UTF-16 unit (CP932 has nothing outside the BMP).
     QString text(bytes.size(), Qt::Uninitialized);
-    decoder.Reset();
-    const char* in = bytes.data();
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    char* outStart = reinterpret_cast<char*>(text.data());
-    char* out = outStart;
-    size_t outLeft = static_cast<size_t>(text.size()) * 2;
-    while (inLeft > 0 && !decoder.Convert(in, inLeft, out, outLeft)) {
-        // Skipping a single byte keeps a line feed after a broken lead byte a line feed.
-        ++in;
-        --inLeft;
-        *reinterpret_cast<char16_t*>(out) = kReplacement;
-        out += 2;
-        outLeft -= 2;
-        decoder.Reset();
-    }
-    text.truncate((out - outStart) / 2);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
+    for (qsizetype index = 0; index < bytes.size();)
+        index += table.Decode(bytes, index, out);
+    text.truncate(out - begin);
     return text;
 }
 

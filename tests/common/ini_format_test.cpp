@@ -24,7 +24,6 @@ const QByteArray kIchi = QByteArray::fromHex("88ca9275");                    // 
 const QByteArray kData = QByteArray::fromHex("8366815b835e");  // データ ('[' trail)
 const QByteArray kSoft = QByteArray::fromHex("835c83748367");  // ソフト ('\' trail)
 const QByteArray kHyoji = QByteArray::fromHex("955c8ea6");     // 表示
-const QByteArray kAtai = QByteArray::fromHex("926c");          // 値
 
 QByteArray Utf16(QStringView text, bool littleEndian) {
     QByteArray bytes;
