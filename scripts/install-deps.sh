@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-noto-cjk fontconfig
   xvfb xauth imagemagick x11-utils
-  unzip p7zip-full
+  unzip p7zip-full zip
 )
 
 missing=()

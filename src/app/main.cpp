@@ -4,6 +4,7 @@
 #include "common/message_transcript.h"
 #include "flow/main_window.h"
 #include "platform/single_instance.h"
+#include "wbui/web_engine_setup.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
     kd::UseJapaneseFontAliases();
+    kd::PrepareWebEngine();
     kd::KdApplication app(argc, argv);
     const QString ownFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (!kd::AcquireSingleInstanceLock(ownFileName)) return 0;

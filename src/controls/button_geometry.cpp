@@ -11,9 +11,12 @@ int Step(int begin, int end, int row, int height) {
 // top-right and bottom-left corner pixels. Coordinates are exclusive on the right and bottom.
 void AddRing(std::vector<FrameLine>& lines, int left, int top, int right, int bottom,
              FrameColor leftTop, FrameColor rightBottom) {
-    if (right - left < 1 || bottom - top < 1) return;
-    if (right - left > 1) lines.push_back({QRect(left, top, right - left - 1, 1), leftTop});
-    if (bottom - top > 1) lines.push_back({QRect(left, top, 1, bottom - top - 1), leftTop});
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    if (right - left > 1)
+        lines.push_back({QRect(left, top, right - left - 1, 1), leftTop});
+    if (bottom - top > 1)
+        lines.push_back({QRect(left, top, 1, bottom - top - 1), leftTop});
     lines.push_back({QRect(left, bottom - 1, right - left, 1), rightBottom});
     lines.push_back({QRect(right - 1, top, 1, bottom - top), rightBottom});
 }
@@ -25,7 +28,8 @@ bool IsRoundStyle(TplButtonStyle style) {
 }
 
 Rgb GradientRowColor(Rgb begin, Rgb end, int row, int height) {
-    if (height <= 1) return begin;
+    if (height <= 1)
+        return begin;
     return {Step(begin.Red, end.Red, row, height), Step(begin.Green, end.Green, row, height),
             Step(begin.Blue, end.Blue, row, height)};
 }
@@ -85,7 +89,8 @@ std::vector<int> EvenCharacterXs(int x, int evenWidth, int lineWidth,
                                  const std::vector<int>& characterWidths) {
     std::vector<int> xs;
     const int n = static_cast<int>(characterWidths.size());
-    if (n == 0) return xs;
+    if (n == 0)
+        return xs;
     const int spare = evenWidth - lineWidth;
     const int gap = n > 1 ? spare / (n - 1) : 0;
     int remainder = n > 1 ? spare % (n - 1) : 0;
@@ -105,8 +110,10 @@ std::vector<int> EvenCharacterXs(int x, int evenWidth, int lineWidth,
 
 QPoint PicturePosition(const PictureInput& input) {
     QPoint position(input.Left, input.Top);
-    if (input.VertCenter) position.setY((input.ButtonHeight - input.PictureHeight) / 2);
-    if (input.HorzCenter) position.setX((input.ButtonWidth - input.PictureWidth) / 2);
+    if (input.VertCenter)
+        position.setY((input.ButtonHeight - input.PictureHeight) / 2);
+    if (input.HorzCenter)
+        position.setX((input.ButtonWidth - input.PictureWidth) / 2);
     return position;
 }
 
@@ -179,17 +186,21 @@ QRect FocusRectangle(int width, int height, TplButtonStyle style, TplBtnFrameTyp
 
 std::vector<QPoint> FocusRectanglePixels(QRect rectangle) {
     std::vector<QPoint> pixels;
-    if (rectangle.isEmpty()) return pixels;
+    if (rectangle.isEmpty())
+        return pixels;
     const auto add = [&](int x, int y) {
-        if ((x + y) % 2 == 0) pixels.emplace_back(x, y);
+        if ((x + y) % 2 == 0)
+            pixels.emplace_back(x, y);
     };
     for (int x = rectangle.left(); x <= rectangle.right(); ++x) {
         add(x, rectangle.top());
-        if (rectangle.bottom() != rectangle.top()) add(x, rectangle.bottom());
+        if (rectangle.bottom() != rectangle.top())
+            add(x, rectangle.bottom());
     }
     for (int y = rectangle.top() + 1; y < rectangle.bottom(); ++y) {
         add(rectangle.left(), y);
-        if (rectangle.right() != rectangle.left()) add(rectangle.right(), y);
+        if (rectangle.right() != rectangle.left())
+            add(rectangle.right(), y);
     }
     return pixels;
 }

@@ -1,5 +1,5 @@
-// Geometry and colours of the rounded button: gradient rows, caption rows and anchors, even spacing,
-// picture position, frame lines and focus rectangle.
+// Geometry and colours of the rounded button: gradient rows, caption rows and anchors, even
+// spacing, picture position, frame lines and focus rectangle.
 #pragma once
 
 #include <QPoint>
@@ -26,9 +26,9 @@ struct Rgb {
 Rgb GradientRowColor(Rgb begin, Rgb end, int row, int height);
 
 struct CaptionRowsInput {
-    int Height = 0;         // button height
-    int TextHeight = 0;     // height of a caption line in the button's font
-    int LineSpace = 4;      // CaptionLineSpace
+    int Height = 0;      // button height
+    int TextHeight = 0;  // height of a caption line in the button's font
+    int LineSpace = 4;   // CaptionLineSpace
     bool LineAEmpty = true;
     bool LineBEmpty = true;
     bool VertCenter = true;  // CaptionVertCenter
@@ -48,7 +48,7 @@ enum class TextAnchor { Left, Center, Right };
 struct CaptionAnchor {
     int X = 0;
     TextAnchor Anchor = TextAnchor::Left;
-    bool Even = false;   // letters spread over EvenWidth
+    bool Even = false;  // letters spread over EvenWidth
     int EvenWidth = 0;
 };
 

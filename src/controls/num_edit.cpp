@@ -35,17 +35,26 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
 }
 
-void TNumEdit::SetValue(qint64 value) { Apply(model_.SetValue(value)); }
+void TNumEdit::SetValue(qint64 value) {
+    Apply(model_.SetValue(value));
+}
 
-void TNumEdit::Beep() { QApplication::beep(); }
+void TNumEdit::Beep() {
+    QApplication::beep();
+}
 
-void TNumEdit::CaretToEnd() { setCursorPosition(int(text().size())); }
+void TNumEdit::CaretToEnd() {
+    setCursorPosition(int(text().size()));
+}
 
 void TNumEdit::Apply(NumEditModel::Outcome outcome) {
-    if (text() != model_.Text()) setText(model_.Text());
+    if (text() != model_.Text())
+        setText(model_.Text());
     CaretToEnd();
-    if (outcome.Beep) Beep();
-    if (outcome.Changed) Q_EMIT OnChange();
+    if (outcome.Beep)
+        Beep();
+    if (outcome.Changed)
+        Q_EMIT OnChange();
 }
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
@@ -84,7 +93,8 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
     // Set before the base class tells the input method about the focus.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     QLineEdit::focusInEvent(event);
-    if (autoSelect_ && event->reason() != Qt::MouseFocusReason) selectAll();
+    if (autoSelect_ && event->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent* event) {

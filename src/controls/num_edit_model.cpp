@@ -9,11 +9,14 @@ namespace {
 constexpr quint64 kMaxMagnitude = std::numeric_limits<qint64>::max();
 constexpr int kScaleDigits = 4;
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 quint64 PowerOfTen(int exponent) {
     quint64 result = 1;
-    for (int i = 0; i < exponent; ++i) result *= 10;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
     return result;
 }
 
@@ -23,26 +26,32 @@ std::optional<qint64> ParseNumEditText(const QString& text) {
     QString s = text;
     s.remove(u',');
     const bool negative = s.startsWith(u'-');
-    if (negative) s.remove(0, 1);
+    if (negative)
+        s.remove(0, 1);
     const qsizetype point = s.indexOf(u'.');
     const QString integerPart = point < 0 ? s : s.left(point);
     const QString decimalPart = point < 0 ? QString() : s.mid(point + 1);
-    if (decimalPart.size() > kScaleDigits) return std::nullopt;
+    if (decimalPart.size() > kScaleDigits)
+        return std::nullopt;
 
     quint64 integer = 0;
     for (QChar c : integerPart) {
-        if (!IsDigit(c)) return std::nullopt;
+        if (!IsDigit(c))
+            return std::nullopt;
         integer = integer * 10 + (c.unicode() - u'0');
-        if (integer > kMaxMagnitude / kNumEditScale) return std::nullopt;
+        if (integer > kMaxMagnitude / kNumEditScale)
+            return std::nullopt;
     }
     quint64 fraction = 0;
     for (int i = 0; i < kScaleDigits; ++i) {
         const QChar c = i < decimalPart.size() ? decimalPart[i] : u'0';
-        if (!IsDigit(c)) return std::nullopt;
+        if (!IsDigit(c))
+            return std::nullopt;
         fraction = fraction * 10 + (c.unicode() - u'0');
     }
     const quint64 magnitude = integer * kNumEditScale + fraction;
-    if (magnitude > kMaxMagnitude) return std::nullopt;
+    if (magnitude > kMaxMagnitude)
+        return std::nullopt;
     const qint64 value = static_cast<qint64>(magnitude);
     return negative ? -value : value;
 }
@@ -52,7 +61,8 @@ QString GroupThousands(const QString& integerPart) {
     const QString digits = negative ? integerPart.mid(1) : integerPart;
     QString grouped;
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += u',';
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += u',';
         grouped += digits[i];
     }
     return negative ? u'-' + grouped : grouped;
@@ -71,25 +81,31 @@ QString FormatNumEditValue(qint64 value, int fixDecimal, bool putAComma, bool ze
     QString text;
     if (integer != 0 || zeroDisplay) {
         text = QString::number(integer);
-        if (putAComma) text = GroupThousands(text);
+        if (putAComma)
+            text = GroupThousands(text);
     }
     if (fixDecimal > 0) {
         QString decimalText = QString::number(decimals).rightJustified(fixDecimal, u'0');
         if (!zeroDisplay) {
-            while (decimalText.endsWith(u'0')) decimalText.chop(1);
+            while (decimalText.endsWith(u'0'))
+                decimalText.chop(1);
         }
-        if (!decimalText.isEmpty()) text += u'.' + decimalText;
+        if (!decimalText.isEmpty())
+            text += u'.' + decimalText;
     }
-    if (value < 0 && rounded != 0) text.prepend(u'-');
+    if (value < 0 && rounded != 0)
+        text.prepend(u'-');
     return text;
 }
 
 void NumEditModel::SetMaxDegits(int maxDegits) {
-    if (maxDegits >= 1 && maxDegits <= 17) maxDegits_ = maxDegits;
+    if (maxDegits >= 1 && maxDegits <= 17)
+        maxDegits_ = maxDegits;
 }
 
 void NumEditModel::SetFixDecimal(int fixDecimal) {
-    if (fixDecimal >= 0 && fixDecimal <= 3) fixDecimal_ = fixDecimal;
+    if (fixDecimal >= 0 && fixDecimal <= 3)
+        fixDecimal_ = fixDecimal;
 }
 
 QString NumEditModel::Grouped(const QString& integerPart) const {
@@ -107,9 +123,11 @@ NumEditModel::Outcome NumEditModel::SetValue(qint64 value) {
 
 NumEditModel::Outcome NumEditModel::TypeCharacter(QChar character, bool hasSelection,
                                                   bool readOnly) {
-    if (readOnly) return {};
+    if (readOnly)
+        return {};
     const bool digit = IsDigit(character);
-    if (!digit && character != u'-' && character != u'.') return {};
+    if (!digit && character != u'-' && character != u'.')
+        return {};
     bool cleared = false;
     if (hasSelection) {
         cleared = !text_.isEmpty() || value_ != 0;
@@ -129,41 +147,48 @@ NumEditModel::Outcome NumEditModel::TypeDigit(QChar digit) {
         sign = u"-"_s;
         s.remove(0, 1);
     }
-    if (s == u"0"_s) s.clear();
+    if (s == u"0"_s)
+        s.clear();
     const qsizetype point = s.indexOf(u'.');
     const QString integerPart = point < 0 ? s + digit : s.left(point);
     const QString decimalPart = point < 0 ? QString() : s.mid(point + 1) + digit;
-    if (integerPart.size() > maxDegits_ || decimalPart.size() > fixDecimal_) return {true, false};
+    if (integerPart.size() > maxDegits_ || decimalPart.size() > fixDecimal_)
+        return {true, false};
     // Past the value's range the digit is refused like one past MaxDegits.
     const std::optional<qint64> value = ParseNumEditText(sign + integerPart + u'.' + decimalPart);
-    if (!value) return {true, false};
+    if (!value)
+        return {true, false};
     text_ = sign + Grouped(integerPart) + (point < 0 ? QString() : u'.' + decimalPart);
     return SetValue(*value);
 }
 
 NumEditModel::Outcome NumEditModel::TypePoint() {
-    if (fixDecimal_ == 0) return {true, false};
+    if (fixDecimal_ == 0)
+        return {true, false};
     const QString before = text_;
     if (text_.isEmpty()) {
         text_ = u"0"_s;
     } else if (text_ == u"-"_s) {
         text_ = u"-0"_s;
     }
-    if (text_.contains(u'.')) return {true, text_ != before};
+    if (text_.contains(u'.'))
+        return {true, text_ != before};
     text_ += u'.';
     return {false, true};
 }
 
 NumEditModel::Outcome NumEditModel::TypeMinus() {
     // The smallest value has no positive counterpart.
-    if (!canNegative_ || value_ == std::numeric_limits<qint64>::min()) return {true, false};
+    if (!canNegative_ || value_ == std::numeric_limits<qint64>::min())
+        return {true, false};
     const qsizetype minus = text_.indexOf(u'-');
     text_ = minus >= 0 ? text_.mid(minus + 1, 99) : u'-' + text_;
     return SetValue(-value_);
 }
 
 NumEditModel::Outcome NumEditModel::Backspace(bool readOnly) {
-    if (readOnly) return {};
+    if (readOnly)
+        return {};
     if (text_.size() == 1) {
         text_ = zeroDisplay_ ? u"0"_s : QString();
     } else {
@@ -183,10 +208,13 @@ NumEditModel::Outcome NumEditModel::Backspace(bool readOnly) {
 }
 
 NumEditModel::Outcome NumEditModel::FocusLost() {
-    if (fixDecimal_ == 0 || text_.isEmpty()) return {};
+    if (fixDecimal_ == 0 || text_.isEmpty())
+        return {};
     const QString before = text_;
-    if (!text_.contains(u'.')) text_ += u'.';
-    while (text_.size() - text_.indexOf(u'.') - 1 < fixDecimal_) text_ += u'0';
+    if (!text_.contains(u'.'))
+        text_ += u'.';
+    while (text_.size() - text_.indexOf(u'.') - 1 < fixDecimal_)
+        text_ += u'0';
     return {false, text_ != before};
 }
 

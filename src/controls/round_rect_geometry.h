@@ -19,4 +19,14 @@ std::vector<QRect> RoundRectRows(QRect bounds, int diameter);
 // order from the left end of the top row, every one next to the one before.
 std::vector<QPoint> RoundRectOutline(QRect bounds, int diameter);
 
+// Rows in logical pixels that cover the given rows of device pixels at `ratio` device pixels per
+// logical pixel; at ratio 1 the same rows.
+std::vector<QRect> CoveringLogicalRows(const std::vector<QRect>& deviceRows, double ratio);
+
+// A designed length in device pixels: round(length × ratio), halves to even.
+int DeviceLength(int length, double ratio);
+
+// A rectangle of logical pixels as the device pixels it spans.
+QRect DeviceRect(QRect logical, double ratio);
+
 }  // namespace kd

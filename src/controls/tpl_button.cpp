@@ -22,12 +22,15 @@ constexpr int kDefaultHeight = 26;
 
 template <typename T>
 bool Store(T& field, const T& value) {
-    if (field == value) return false;
+    if (field == value)
+        return false;
     field = value;
     return true;
 }
 
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 bool NoShiftCtrlAlt(Qt::KeyboardModifiers modifiers) {
     return !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
@@ -46,22 +49,27 @@ TplButton::TplButton(QWidget* parent) : QWidget(parent), color_(kBtnFace) {
     captionA_.changed_ = captionChanged;
     captionB_.changed_ = captionChanged;
     image_.changed_ = repaint;
-    if (parent != nullptr) ApplyDefaultCaption();
+    if (parent != nullptr)
+        ApplyDefaultCaption();
 }
 
 void TplButton::SetButtonStyle(TplButtonStyle buttonStyle) {
-    if (!Store(buttonStyle_, buttonStyle)) return;
+    if (!Store(buttonStyle_, buttonStyle))
+        return;
     UpdateRegion();
     update();
 }
 
 void TplButton::SetCancel(bool cancel) {
-    if (!Store(cancel_, cancel)) return;
+    if (!Store(cancel_, cancel))
+        return;
     if (cancel) {
         cancelShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        // Only plain Escape matches; the shortcut sleeps while the button is hidden or disabled.
         cancelShortcut_->setContext(Qt::WindowShortcut);
         connect(cancelShortcut_, &QShortcut::activated, this, [this] {
-            if (hasFocus_ && isEnabled() && isVisible()) Click();
+            if (hasFocus_)
+                Click();
         });
     } else {
         delete std::exchange(cancelShortcut_, nullptr);
@@ -69,43 +77,53 @@ void TplButton::SetCancel(bool cancel) {
 }
 
 void TplButton::SetGradation(bool gradation) {
-    if (!Store(gradation_, gradation)) return;
-    if (gradation) parentColor_ = false;
+    if (!Store(gradation_, gradation))
+        return;
+    if (gradation)
+        parentColor_ = false;
     update();
 }
 
 void TplButton::SetGradBeginColor(const QColor& color) {
-    if (Store(gradBeginColor_, color)) update();
+    if (Store(gradBeginColor_, color))
+        update();
 }
 
 void TplButton::SetGradEndColor(const QColor& color) {
-    if (Store(gradEndColor_, color)) update();
+    if (Store(gradEndColor_, color))
+        update();
 }
 
 void TplButton::SetHasFocus(bool hasFocus) {
-    if (Store(hasFocus_, hasFocus)) update();
+    if (Store(hasFocus_, hasFocus))
+        update();
 }
 
 void TplButton::SetCaptionLineSpace(int captionLineSpace) {
-    if (Store(captionLineSpace_, captionLineSpace)) update();
+    if (Store(captionLineSpace_, captionLineSpace))
+        update();
 }
 
 void TplButton::SetCaptionTop(int captionTop) {
     const bool centred = std::exchange(captionVertCenter_, false);
-    if (Store(captionTop_, captionTop) || centred) update();
+    if (Store(captionTop_, captionTop) || centred)
+        update();
 }
 
 void TplButton::SetCaptionVertCenter(bool captionVertCenter) {
     // Turning it off keeps the caption where the last paint put it.
-    if (Store(captionVertCenter_, captionVertCenter) && captionVertCenter) update();
+    if (Store(captionVertCenter_, captionVertCenter) && captionVertCenter)
+        update();
 }
 
 void TplButton::SetFlatFrameType(TplBtnFrameType flatFrameType) {
-    if (Store(flatFrameType_, flatFrameType)) update();
+    if (Store(flatFrameType_, flatFrameType))
+        update();
 }
 
 void TplButton::SetRoundDiameter(int roundDiameter) {
-    if (!Store(roundDiameter_, roundDiameter)) return;
+    if (!Store(roundDiameter_, roundDiameter))
+        return;
     UpdateRegion();
     update();
 }
@@ -119,41 +137,63 @@ QColor TplButton::Color() const {
 
 void TplButton::SetColor(const QColor& color) {
     const bool inherited = std::exchange(parentColor_, false);
-    if (Store(color_, color) || inherited) update();
+    if (Store(color_, color) || inherited)
+        update();
 }
 
 void TplButton::SetParentColor(bool parentColor) {
-    if (Store(parentColor_, parentColor)) update();
+    if (Store(parentColor_, parentColor))
+        update();
 }
 
 void TplButton::SetFontColor(const QColor& color) {
-    if (Store(fontColor_, color)) update();
+    if (Store(fontColor_, color))
+        update();
 }
 
-void TplButton::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus); }
+void TplButton::SetTabStop(bool tabStop) {
+    setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+}
 
-QSize TplButton::sizeHint() const { return QSize(kDefaultWidth, kDefaultHeight); }
+QSize TplButton::sizeHint() const {
+    return QSize(kDefaultWidth, kDefaultHeight);
+}
 
 void TplButton::Click() {
     pressed_ = false;
     const QPointer<TplButton> self(this);
     const QPointer<QDialog> dialog = qobject_cast<QDialog*>(window());
-    if (dialog) dialog->setResult(modalResult_);
+    if (dialog)
+        dialog->setResult(modalResult_);
     Q_EMIT OnClick();
     // As with a form's modal result, a handler may still reset the result to keep the dialog open.
     if (dialog && dialog->isVisible() && dialog->result() != kModalResultNone) {
         dialog->done(dialog->result());
     }
-    if (self) update();
+    if (self)
+        update();
 }
 
+QSize TplButton::DeviceSize() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+std::vector<QRect> TplButton::DeviceShape() const {
+    const QRect bounds(QPoint(0, 0), DeviceSize());
+    if (!IsRoundStyle(buttonStyle_))
+        return {bounds};
+    return RoundRectRows(bounds, DeviceLength(roundDiameter_, devicePixelRatioF()));
+}
+
+// Corners and outline are drawn in device pixels; the region covers every pixel the shape has.
 void TplButton::UpdateRegion() {
     if (!IsRoundStyle(buttonStyle_)) {
         clearMask();
         return;
     }
     QRegion region;
-    for (const QRect& row : RoundRectRows(rect(), roundDiameter_)) region += row;
+    for (const QRect& row : CoveringLogicalRows(DeviceShape(), devicePixelRatioF()))
+        region += row;
     setMask(region);
 }
 
@@ -167,13 +207,17 @@ void TplButton::UpdateAccessibleName() {
 
 // A button placed without a caption shows its name, so that it can be told apart at a glance.
 void TplButton::ApplyDefaultCaption() {
-    if (std::exchange(defaultCaptionApplied_, true)) return;
-    if (captionA_.Caption().isEmpty()) captionA_.SetCaption(objectName());
+    if (std::exchange(defaultCaptionApplied_, true))
+        return;
+    if (captionA_.Caption().isEmpty())
+        captionA_.SetCaption(objectName());
 }
 
 bool TplButton::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) ApplyDefaultCaption();
-    if (event->type() == QEvent::ToolTipChange) UpdateAccessibleName();
+    if (event->type() == QEvent::ParentChange && parentWidget() != nullptr)
+        ApplyDefaultCaption();
+    if (event->type() == QEvent::ToolTipChange)
+        UpdateAccessibleName();
     return QWidget::event(event);
 }
 
@@ -183,7 +227,8 @@ void TplButton::resizeEvent(QResizeEvent* event) {
 }
 
 void TplButton::PressLeft() {
-    if (hasFocus_) setFocus(Qt::MouseFocusReason);
+    if (hasFocus_)
+        setFocus(Qt::MouseFocusReason);
     pressed_ = true;
     mouseCaptured_ = true;
     update();
@@ -217,7 +262,8 @@ void TplButton::mouseReleaseEvent(QMouseEvent* event) {
     mouseCaptured_ = false;
     const bool armed = std::exchange(clickArmed_, false);
     update();
-    if (armed && rect().contains(event->position().toPoint())) Click();
+    if (armed && rect().contains(event->position().toPoint()))
+        Click();
 }
 
 void TplButton::keyPressEvent(QKeyEvent* event) {
@@ -245,14 +291,16 @@ void TplButton::keyReleaseEvent(QKeyEvent* event) {
 
 void TplButton::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (!hasFocus_) return;
+    if (!hasFocus_)
+        return;
     Q_EMIT OnEnter();
     update();
 }
 
 void TplButton::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    if (!hasFocus_) return;
+    if (!hasFocus_)
+        return;
     Q_EMIT OnExit();
     update();
 }
@@ -261,7 +309,8 @@ void TplButton::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
     Q_EMIT OnMouseEnter(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons(),
                         event->position().toPoint());
-    if (mouseCaptured_) update();
+    if (mouseCaptured_)
+        update();
 }
 
 void TplButton::leaveEvent(QEvent* event) {

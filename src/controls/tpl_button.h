@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <vector>
 
 class QShortcut;
 
@@ -104,18 +105,23 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    QSize DeviceSize() const;
+    // The pixel rows the button covers on the device: all of it, or its rounded rectangle.
+    std::vector<QRect> DeviceShape() const;
     void UpdateRegion();
     void UpdateAccessibleName();
     void ApplyDefaultCaption();
     void PressLeft();
 
-    void PaintGradient(QPainter& painter) const;
-    void PaintPicture(QPainter& painter);
-    void PaintCaptions(QPainter& painter);
-    void PaintCaptionLine(QPainter& painter, const TplBtnCaption& caption, int top) const;
+    // These draw in device pixels.
+    void PaintBackground(QPainter& painter, const std::vector<QRect>& shape) const;
     void PaintFrame(QPainter& painter) const;
     void PaintRoundFocusMark(QPainter& painter) const;
     void InvertFocusRectangle(QImage& surface) const;
+    // These draw in logical pixels.
+    void PaintPicture(QPainter& painter);
+    void PaintCaptions(QPainter& painter);
+    void PaintCaptionLine(QPainter& painter, const TplBtnCaption& caption, int top) const;
 
     TplButtonStyle buttonStyle_ = TplButtonStyle::bsNormal;
     bool cancel_ = false;
@@ -137,9 +143,9 @@ private:
     QColor fontColor_ = QColor(0, 0, 0);
     QShortcut* cancelShortcut_ = nullptr;
 
-    bool pressed_ = false;         // the pressed look
-    bool mouseCaptured_ = false;   // the left button is down since a press on the button
-    bool clickArmed_ = false;      // releasing it inside clicks
+    bool pressed_ = false;        // the pressed look
+    bool mouseCaptured_ = false;  // the left button is down since a press on the button
+    bool clickArmed_ = false;     // releasing it inside clicks
     bool defaultCaptionApplied_ = false;
 };
 

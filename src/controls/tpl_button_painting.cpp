@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextBoundaryFinder>
@@ -16,7 +17,9 @@ const QColor kRoundOutlineColor(0x75, 0x75, 0x75);
 const QColor kRoundFocusColor(0x20, 0x20, 0x20);
 const QColor kPressedInnerColor(0x80, 0x80, 0x80);
 
-Rgb ToRgb(const QColor& color) { return {color.red(), color.green(), color.blue()}; }
+Rgb ToRgb(const QColor& color) {
+    return {color.red(), color.green(), color.blue()};
+}
 
 // The colours of the 3-D frames from the widget's palette, which holds the system scheme.
 QColor SystemColor(const QPalette& palette, FrameColor color) {
@@ -50,57 +53,90 @@ QStringList Characters(const QString& text) {
 }
 
 void DrawPoints(QPainter& painter, const std::vector<QPoint>& points, const QColor& color) {
-    for (const QPoint& point : points) painter.fillRect(point.x(), point.y(), 1, 1, color);
+    for (const QPoint& point : points)
+        painter.fillRect(point.x(), point.y(), 1, 1, color);
 }
 
 }  // namespace
 
+// The shape, its background, frame and focus mark are drawn in device pixels, so that they stay one
+// pixel sharp at any scaling; pictures and captions in logical pixels. Outside the rounded shape
+// the surface stays transparent and the parent shows through.
 void TplButton::paintEvent(QPaintEvent*) {
-    // Drawn off-screen first: the focus rectangle inverts pixels already drawn.
-    const bool focusMark = hasFocus_ && hasFocus();
+    if (DeviceSize().isEmpty())
+        return;
     const qreal ratio = devicePixelRatioF();
-    QImage surface(size() * ratio, QImage::Format_RGB32);
+    const bool round = IsRoundStyle(buttonStyle_);
+    const bool focusMark = hasFocus_ && hasFocus();
+    const std::vector<QRect> shape = DeviceShape();
+    QImage surface(DeviceSize(), QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::transparent);
+    {
+        QPainter painter(&surface);
+        PaintBackground(painter, shape);
+    }
     surface.setDevicePixelRatio(ratio);
     {
         QPainter painter(&surface);
-        if (gradation_) {
-            PaintGradient(painter);
-        } else {
-            painter.fillRect(rect(), Color());
-        }
         PaintPicture(painter);
         PaintCaptions(painter);
-        PaintFrame(painter);
-        if (focusMark && IsRoundStyle(buttonStyle_)) PaintRoundFocusMark(painter);
     }
-    if (focusMark && !IsRoundStyle(buttonStyle_)) InvertFocusRectangle(surface);
+    surface.setDevicePixelRatio(1);
+    {
+        QPainter painter(&surface);
+        PaintFrame(painter);
+        if (focusMark && round)
+            PaintRoundFocusMark(painter);
+        if (round) {
+            // Captions and pictures do not reach past the rounded corners.
+            QRegion outside(surface.rect());
+            for (const QRect& row : shape)
+                outside -= row;
+            painter.setClipRegion(outside);
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(surface.rect(), Qt::transparent);
+        }
+    }
+    if (focusMark && !round)
+        InvertFocusRectangle(surface);
+    surface.setDevicePixelRatio(ratio);
     QPainter(this).drawImage(0, 0, surface);
 }
 
-void TplButton::PaintGradient(QPainter& painter) const {
+void TplButton::PaintBackground(QPainter& painter, const std::vector<QRect>& shape) const {
+    const int height = DeviceSize().height();
     const Rgb begin = ToRgb(gradBeginColor_);
     const Rgb end = ToRgb(gradEndColor_);
-    for (int row = 0; row < height(); ++row) {
-        const Rgb color = GradientRowColor(begin, end, row, height());
-        painter.fillRect(0, row, width(), 1, QColor(color.Red, color.Green, color.Blue));
+    const QColor solid = Color();
+    for (const QRect& row : shape) {
+        if (!gradation_) {
+            painter.fillRect(row, solid);
+            continue;
+        }
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            const Rgb color = GradientRowColor(begin, end, y, height);
+            painter.fillRect(row.left(), y, row.width(), 1,
+                             QColor(color.Red, color.Green, color.Blue));
+        }
     }
 }
 
 void TplButton::PaintPicture(QPainter& painter) {
-    if (!image_.visible_ || image_.kind_ == TplPictureKind::None) return;
+    if (!image_.visible_ || image_.kind_ == TplPictureKind::None)
+        return;
     const QPixmap& picture = image_.picture_;
     const QSize pictureSize = picture.deviceIndependentSize().toSize();
     const QPoint position =
-        PicturePosition({width(), height(), pictureSize.width(), pictureSize.height(),
-                         image_.left_, image_.top_, image_.vertCenter_, image_.horzCenter_});
+        PicturePosition({width(), height(), pictureSize.width(), pictureSize.height(), image_.left_,
+                         image_.top_, image_.vertCenter_, image_.horzCenter_});
     image_.left_ = position.x();
     image_.top_ = position.y();
 
     if (image_.kind_ == TplPictureKind::Bitmap && image_.transParent_) {
         const QImage pixels = picture.toImage();
         QPixmap transparent = picture;
-        transparent.setMask(
-            picture.createMaskFromColor(pixels.pixelColor(0, pixels.height() - 1), Qt::MaskInColor));
+        transparent.setMask(picture.createMaskFromColor(pixels.pixelColor(0, pixels.height() - 1),
+                                                        Qt::MaskInColor));
         painter.drawPixmap(position, transparent);
         return;
     }
@@ -133,7 +169,8 @@ void TplButton::PaintCaptions(QPainter& painter) {
 
 void TplButton::PaintCaptionLine(QPainter& painter, const TplBtnCaption& caption, int top) const {
     const QString& text = caption.Caption();
-    if (text.isEmpty()) return;
+    if (text.isEmpty())
+        return;
     const QFontMetrics metrics(font());
     const QStringList characters = Characters(text);
     const CaptionAnchor anchor = CaptionLineAnchor(caption.Alignment(), int(characters.size()),
@@ -167,32 +204,37 @@ void TplButton::PaintCaptionLine(QPainter& painter, const TplBtnCaption& caption
 }
 
 void TplButton::PaintFrame(QPainter& painter) const {
+    const QSize device = DeviceSize();
     const ButtonFrame frame = FrameFor(buttonStyle_, flatFrameType_, pressed_);
     if (frame == ButtonFrame::RoundOutline) {
-        DrawPoints(painter, RoundRectOutline(rect(), roundDiameter_), kRoundOutlineColor);
+        DrawPoints(painter,
+                   RoundRectOutline(QRect(QPoint(0, 0), device),
+                                    DeviceLength(roundDiameter_, devicePixelRatioF())),
+                   kRoundOutlineColor);
         return;
     }
-    for (const FrameLine& line : FrameLines(frame, width(), height())) {
+    for (const FrameLine& line : FrameLines(frame, device.width(), device.height())) {
         painter.fillRect(line.Line, SystemColor(palette(), line.Color));
     }
 }
 
 void TplButton::PaintRoundFocusMark(QPainter& painter) const {
-    const std::vector<QPoint> outline =
-        RoundRectOutline(rect().adjusted(2, 2, -2, -2), roundDiameter_ - 2);
+    const qreal ratio = devicePixelRatioF();
+    const std::vector<QPoint> outline = RoundRectOutline(
+        DeviceRect(rect().adjusted(2, 2, -2, -2), ratio), DeviceLength(roundDiameter_ - 2, ratio));
     std::vector<QPoint> dots;
-    for (std::size_t i = 0; i < outline.size(); i += 2) dots.push_back(outline[i]);
+    for (std::size_t i = 0; i < outline.size(); i += 2)
+        dots.push_back(outline[i]);
     DrawPoints(painter, dots, kRoundFocusColor);
 }
 
 // The standard focus rectangle inverts every other pixel of its border.
 void TplButton::InvertFocusRectangle(QImage& surface) const {
-    const qreal ratio = surface.devicePixelRatio();
-    for (const QPoint& pixel :
-         FocusRectanglePixels(FocusRectangle(width(), height(), buttonStyle_, flatFrameType_))) {
-        const QPoint device = (QPointF(pixel) * ratio).toPoint();
-        if (!surface.rect().contains(device)) continue;
-        surface.setPixel(device, ~surface.pixel(device) | 0xFF000000u);
+    const QRect logical = FocusRectangle(width(), height(), buttonStyle_, flatFrameType_);
+    for (const QPoint& pixel : FocusRectanglePixels(DeviceRect(logical, devicePixelRatioF()))) {
+        if (!surface.rect().contains(pixel))
+            continue;
+        surface.setPixel(pixel, ~surface.pixel(pixel) | 0xFF000000u);
     }
 }
 

@@ -11,7 +11,8 @@ constexpr int kDefaultIconSize = 32;
 
 template <typename T>
 bool Store(T& field, const T& value) {
-    if (field == value) return false;
+    if (field == value)
+        return false;
     field = value;
     return true;
 }
@@ -19,23 +20,28 @@ bool Store(T& field, const T& value) {
 }  // namespace
 
 void TplBtnCaption::Changed() const {
-    if (changed_) changed_();
+    if (changed_)
+        changed_();
 }
 
 void TplBtnCaption::SetCaption(const QString& caption) {
-    if (Store(caption_, caption)) Changed();
+    if (Store(caption_, caption))
+        Changed();
 }
 
 void TplBtnCaption::SetAlignment(TplBtnAlignment alignment) {
-    if (Store(alignment_, alignment)) Changed();
+    if (Store(alignment_, alignment))
+        Changed();
 }
 
 void TplBtnCaption::SetLeft(int left) {
-    if (Store(left_, left)) Changed();
+    if (Store(left_, left))
+        Changed();
 }
 
 void TplBtnCaption::SetRight(int right) {
-    if (Store(right_, right)) Changed();
+    if (Store(right_, right))
+        Changed();
 }
 
 void TplBtnCaption::Assign(const TplBtnCaption& other) {
@@ -47,7 +53,8 @@ void TplBtnCaption::Assign(const TplBtnCaption& other) {
 }
 
 void TplBtnImage::Changed() const {
-    if (changed_) changed_();
+    if (changed_)
+        changed_();
 }
 
 void TplBtnImage::SetBitmap(const QPixmap& bitmap) {
@@ -85,29 +92,35 @@ bool TplBtnImage::LoadPicture(const QString& filePath) {
 
 void TplBtnImage::SetLeft(int left) {
     const bool centred = std::exchange(horzCenter_, false);
-    if (Store(left_, left) || centred) Changed();
+    if (Store(left_, left) || centred)
+        Changed();
 }
 
 void TplBtnImage::SetTop(int top) {
     const bool centred = std::exchange(vertCenter_, false);
-    if (Store(top_, top) || centred) Changed();
+    if (Store(top_, top) || centred)
+        Changed();
 }
 
 void TplBtnImage::SetVisible(bool visible) {
-    if (Store(visible_, visible)) Changed();
+    if (Store(visible_, visible))
+        Changed();
 }
 
 void TplBtnImage::SetTransParent(bool transParent) {
-    if (Store(transParent_, transParent)) Changed();
+    if (Store(transParent_, transParent))
+        Changed();
 }
 
 // Turning centring off keeps the last computed position, so nothing moves.
 void TplBtnImage::SetVertCenter(bool vertCenter) {
-    if (Store(vertCenter_, vertCenter) && vertCenter) Changed();
+    if (Store(vertCenter_, vertCenter) && vertCenter)
+        Changed();
 }
 
 void TplBtnImage::SetHorzCenter(bool horzCenter) {
-    if (Store(horzCenter_, horzCenter) && horzCenter) Changed();
+    if (Store(horzCenter_, horzCenter) && horzCenter)
+        Changed();
 }
 
 void TplBtnImage::Assign(const TplBtnImage& other) {

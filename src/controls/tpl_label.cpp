@@ -10,14 +10,18 @@ namespace kd {
 namespace {
 
 LabelAlignment HorizontalPart(Qt::Alignment alignment) {
-    if (alignment & Qt::AlignRight) return LabelAlignment::taRightJustify;
-    if (alignment & Qt::AlignHCenter) return LabelAlignment::taCenter;
+    if (alignment & Qt::AlignRight)
+        return LabelAlignment::taRightJustify;
+    if (alignment & Qt::AlignHCenter)
+        return LabelAlignment::taCenter;
     return LabelAlignment::taLeftJustify;
 }
 
 LabelLayout VerticalPart(Qt::Alignment alignment) {
-    if (alignment & Qt::AlignBottom) return LabelLayout::tlBottom;
-    if (alignment & Qt::AlignVCenter) return LabelLayout::tlCenter;
+    if (alignment & Qt::AlignBottom)
+        return LabelLayout::tlBottom;
+    if (alignment & Qt::AlignVCenter)
+        return LabelLayout::tlCenter;
     return LabelLayout::tlTop;
 }
 
@@ -28,7 +32,8 @@ TplLabel::TplLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TplLabel::SetVertical(bool vertical) {
-    if (vertical_ == vertical) return;
+    if (vertical_ == vertical)
+        return;
     vertical_ = vertical;
     updateGeometry();
     ApplyAutoSize();
@@ -36,7 +41,8 @@ void TplLabel::SetVertical(bool vertical) {
 }
 
 void TplLabel::SetAutoSize(bool autoSize) {
-    if (autoSize_ == autoSize) return;
+    if (autoSize_ == autoSize)
+        return;
     autoSize_ = autoSize;
     ApplyAutoSize();
 }
@@ -61,13 +67,15 @@ QSize TplLabel::minimumSizeHint() const {
 }
 
 void TplLabel::ApplyAutoSize() {
-    if (!autoSize_) return;
+    if (!autoSize_)
+        return;
     resize(vertical_ ? CaptionSize().transposed() : CaptionSize());
 }
 
 void TplLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) ApplyAutoSize();
+    if (event->type() == QEvent::FontChange)
+        ApplyAutoSize();
 }
 
 void TplLabel::paintEvent(QPaintEvent* event) {

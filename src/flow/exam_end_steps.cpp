@@ -1,11 +1,28 @@
 #include "flow/exam_end_steps.h"
 
+#include "clock/time_over_notice.h"
+#include "controls/modal_result.h"
+#include "flow/answer_package_steps.h"
+
 namespace kd {
 
-// Until the time-over notice exists the candidate simply continues with the part.
-bool ShowTimeOverNotice(QWidget*, const QString&) { return false; }
+bool ShowTimeOverNotice(QWidget* owner, const QString& buKbn) {
+    TfrmKDTP0240 notice(owner);
+    notice.BuKbn = buKbn;
+    return notice.exec() == kModalResultOk;
+}
 
-// Until the answer package exists the exam ends with the answers left in place.
-void FinishExam(QWidget*) {}
+bool FinishExam(QWidget* owner) {
+    const ArchiveOutcome package = MakeAnswerPackage(owner);
+    const bool backedUp = MakeBackupArchive(owner);
+    if (package.Success && backedUp)
+        CleanUpAnswers();
+    ShowClosingNotice(owner, package.Success ? package.Path : QString());
+    CloseFolderWindows();
+    return package.Success && backedUp;
+}
+
+// Until the confirmation screen exists the candidate stays on the examinee page.
+bool ConfirmAnswerFiles(QWidget*) { return false; }
 
 }  // namespace kd

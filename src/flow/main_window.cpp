@@ -1,16 +1,31 @@
 #include "flow/main_window.h"
 
+#include "clock/time_extension.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
+#include "common/rounding.h"
+#include "common/window_helpers.h"
+#include "controls/modal_result.h"
+#include "controls/tpl_button.h"
 #include "flow/exam_end_steps.h"
+#include "flow/examinee_page.h"
+#include "flow/exit_confirmation.h"
+#include "flow/linkage_page.h"
+#include "flow/main_header.h"
+#include "flow/notes_page.h"
+#include "flow/page_placement.h"
 #include "flow/part_status.h"
+#include "flow/start_page.h"
+#include "flow/test_windows.h"
 #include "platform/process_launcher.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 
 namespace kd {
@@ -21,13 +36,39 @@ const QString kWriteFailed = QStringLiteral("E11システム情報の書き込�
 const QString kPartEnded = QStringLiteral("I11試験は終了しています。");
 const QString kMissingCopy = QStringLiteral("E11試験EXEが存在しません。");
 const QString kInvalidPartCode = QStringLiteral("E11受験プログラムの部番号が正しくありません。");
+const QString kLogFile = QStringLiteral("log.txt");
+const QString kBasicInfo = QStringLiteral("基本情報");
+const QString kSystemIni = QStringLiteral("system/system.ini");
+
+constexpr int kFooterHeight = 23;
+
+int Dpi(const QWidget* widget) {
+    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+}
+
+int Scaled(int designed, int dpi) { return RoundHalfToEven(designed * dpi / 96.0); }
+
+bool LinkagePending() {
+    return ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("連携未実行")) == u"1";
+}
+
+TplButton* InvisibleButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QString& hint) {
+    auto* button = new TplButton(parent);
+    button->setObjectName(name);
+    button->CaptionA().SetCaption(caption);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint.isEmpty() ? caption : hint);
+    button->hide();
+    return button;
+}
 
 }  // namespace
 
 TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmKDForm(parent) {
     setObjectName(QStringLiteral("frmKDBG0010"));
-    WriteLog(kScreen + QStringLiteral("受験プログラムを開始"), QString(),
-             QStringLiteral("log.txt"));
+    WriteLog(kScreen + QStringLiteral("受験プログラムを開始"), QString(), kLogFile);
     BuKbn = options.BuKbn;
     DebugFlg = options.DebugFlg;
     NextFlg = options.NextFlg;
@@ -38,9 +79,65 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
     if (!DebugFlg) setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    header_ = new MainHeader(this);
+    header_->ShowIndicator(false);
+    connect(header_, &MainHeader::CloseImgClicked, this, &TfrmKDBG0010::CloseImgClick);
+
+    footerPnl_ = new QFrame(this);
+    footerPnl_->setObjectName(QStringLiteral("FooterPnl"));
+    footerPnl_->setAutoFillBackground(true);
+    QPalette footerColour = footerPnl_->palette();
+    footerColour.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
+    footerPnl_->setPalette(footerColour);
+    footerLinePnl_ = new QFrame(footerPnl_);
+    footerLinePnl_->setObjectName(QStringLiteral("Panel1"));
+    footerLinePnl_->setAutoFillBackground(true);
+    QPalette lineColour = footerLinePnl_->palette();
+    lineColour.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    footerLinePnl_->setPalette(lineColour);
+    footerLbl_ = new QLabel(footerPnl_);
+    footerLbl_->setObjectName(QStringLiteral("FooterLbl"));
+    footerLbl_->setText(ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("委員会名")));
+    footerLbl_->setAccessibleName(footerLbl_->text());
+    QFont footerFont(QStringLiteral("メイリオ"));
+    footerFont.setPixelSize(13);
+    footerLbl_->setFont(footerFont);
+
+    nextBtn_ = InvisibleButton(this, QStringLiteral("NextBtn"), QStringLiteral("≫"),
+                               QStringLiteral("次へ"));
+    backBtn_ = InvisibleButton(this, QStringLiteral("BackBtn"), QStringLiteral("≪"),
+                               QStringLiteral("前へ"));
+    startBtn_ = InvisibleButton(this, QStringLiteral("StartBtn"), QStringLiteral("試験開始"),
+                                QString());
+    connect(nextBtn_, &TplButton::OnClick, this, &TfrmKDBG0010::NextBtnClick);
+    connect(backBtn_, &TplButton::OnClick, this, &TfrmKDBG0010::BackBtnClick);
+    connect(startBtn_, &TplButton::OnClick, this, &TfrmKDBG0010::StartBtnClick);
+
+    // The pages are windows of their own, so the shortcut must work whichever of them is active.
+    auto* shortCutSCT = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this);
+    shortCutSCT->setObjectName(QStringLiteral("ShortCutSCT"));
+    shortCutSCT->setContext(Qt::ApplicationShortcut);
+    connect(shortCutSCT, &QShortcut::activated, this, &TfrmKDBG0010::ShortCutSCTExecute);
+
+    ApplyBaseFont();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(QRect(QPoint(0, 0), screen->size()));
     }
+}
+
+void TfrmKDBG0010::resizeEvent(QResizeEvent* event) {
+    TfrmKDForm::resizeEvent(event);
+    PlaceBand();
+}
+
+void TfrmKDBG0010::PlaceBand() {
+    header_->setGeometry(0, 0, width(), header_->BandHeight());
+    const int footerHeight = Scaled(kFooterHeight, Dpi(this));
+    footerPnl_->setGeometry(0, height() - footerHeight, width(), footerHeight);
+    footerLinePnl_->setGeometry(0, 0, width(), 1);
+    footerLbl_->setGeometry(Scaled(8, Dpi(this)), 1, width() - Scaled(16, Dpi(this)),
+                            footerHeight - 1);
 }
 
 void TfrmKDBG0010::showEvent(QShowEvent* event) {
@@ -51,7 +148,7 @@ void TfrmKDBG0010::showEvent(QShowEvent* event) {
 }
 
 void TfrmKDBG0010::FormShow() {
-    WriteLog(kScreen + QStringLiteral("受験プログラム表示処理"), BuKbn, QStringLiteral("log.txt"));
+    WriteLog(kScreen + QStringLiteral("受験プログラム表示処理"), BuKbn, kLogFile);
     FirstFlg = true;
     // The first activation follows the show, once the window is on the screen.
     QMetaObject::invokeMethod(this, &TfrmKDBG0010::FirstActivation, Qt::QueuedConnection);
@@ -59,28 +156,251 @@ void TfrmKDBG0010::FormShow() {
 
 void TfrmKDBG0010::FirstActivation() {
     if (!FirstFlg) return;
-    FirstFlg = false;
     switch (SelectPart(BuKbn, ReadPartCount())) {
         case PartSelection::InvalidCode:
+            FirstFlg = false;
             ShowCodedMessage(this, nullptr, kInvalidPartCode, QStringLiteral("部番号：") + BuKbn);
             CloseProgram();
             return;
         case PartSelection::AnswerFileCreation:
             BuKbn = kAnswerFileCreationCode.toString();
-            return;
+            break;
         case PartSelection::CheckStatus:
-            if (!CheckPartStatus()) CloseProgram();
+            if (!CheckPartStatus()) {
+                FirstFlg = false;
+                CloseProgram();
+                return;
+            }
+            break;
+    }
+
+    header_->ShowIndicator(true);
+    const bool linkagePending = LinkagePending();
+    if (linkagePending) header_->DrawStepHeader(QStringLiteral("0"), PrintKbn);
+    header_->DrawHeaderImages();
+    PlaceBand();
+    CreatePages(linkagePending);
+    if (linkagePending) CreateLinkagePage();
+    DrawStepHeader();
+    FirstFlg = false;
+}
+
+void TfrmKDBG0010::CreatePages(bool linkagePending) {
+    const StageConditions conditions{BuKbn == kAnswerFileCreationCode, linkagePending, NextFlg,
+                                     TyuiFlg};
+    const FirstStages first = FirstStage(conditions);
+    PriFrmKDTP0020 = new TfrmKDTP0020(this, *this, BuKbn);
+    Place(PriFrmKDTP0020);
+    PriFrmKDTP0020->ShowPage(first.ExamineeOpacity);
+    if (!conditions.AnswerFileMode) {
+        if (TyuiFlg) {
+            PriFrmKDTP0030 = new TfrmKDTP0030(this, *this, BuKbn);
+            Place(PriFrmKDTP0030);
+            PriFrmKDTP0030->ShowPage(first.NotesOpacity);
+        }
+        PriFrmKDTP0060 = new TfrmKDTP0060(this, *this, BuKbn);
+        Place(PriFrmKDTP0060);
+        PriFrmKDTP0060->ShowPage(first.StartOpacity);
+    }
+    PrintKbn = first.PrintKbn;
+    if (StagePage* front = Page(first.Front)) BringWindowToFront(front);
+}
+
+void TfrmKDBG0010::CreateLinkagePage() {
+    header_->SetCloseButtonVisible(false);
+    PriFrmKDRK0010 = new TfrmKDRK0010(this, *this, BuKbn);
+    connect(PriFrmKDRK0010, &TfrmKDRK0010::EndRequested, this, &TfrmKDBG0010::CloseProgram);
+    PriFrmKDRK0010->setGeometry(PlaceLinkagePage(
+        {size(), header_->BandHeight(), header_->IndicatorBottom(), footerPnl_->height()},
+        PriFrmKDRK0010->size()));
+    PriFrmKDRK0010->ShowPage(255);
+    BringWindowToFront(PriFrmKDRK0010);
+    PrintKbn = kStageLinkage;
+}
+
+void TfrmKDBG0010::Place(StagePage* page) const {
+    page->setGeometry(PlacePage(
+        {size(), header_->BandHeight(), header_->IndicatorBottom(), footerPnl_->height()},
+        page->size()));
+}
+
+StagePage* TfrmKDBG0010::Page(StagePageId id) const {
+    switch (id) {
+        case StagePageId::None:
+            return nullptr;
+        case StagePageId::Linkage:
+            return PriFrmKDRK0010;
+        case StagePageId::Examinee:
+            return PriFrmKDTP0020;
+        case StagePageId::Notes:
+            return PriFrmKDTP0030;
+        case StagePageId::Start:
+            return PriFrmKDTP0060;
+        case StagePageId::SampleResult:
+            return PriFrmKDMT0020;
+    }
+    return nullptr;
+}
+
+StageConditions TfrmKDBG0010::Conditions() const {
+    return {BuKbn == kAnswerFileCreationCode, LinkagePending(), NextFlg, TyuiFlg};
+}
+
+void TfrmKDBG0010::DrawStepHeader() { header_->DrawStepHeader(BuKbn, PrintKbn); }
+
+void TfrmKDBG0010::NextBtnClick() {
+    const StageStep step = NextStep(PrintKbn, Conditions());
+    switch (step.Action) {
+        case StageAction::SwitchPage:
+            SwitchPage(step);
+            return;
+        case StageAction::CrossFadeFromLinkage:
+            CrossFadeFromLinkage(step);
+            return;
+        case StageAction::GoToNextPart:
+            GoToNextPart();
+            return;
+        case StageAction::AnswerFileConfirmation:
+            RunAnswerFileConfirmation();
+            return;
+        case StageAction::ShowAnswerFileExamineeAgain:
+        case StageAction::None:
             return;
     }
+}
+
+void TfrmKDBG0010::BackBtnClick() {
+    const StageStep step = BackStep(PrintKbn, Conditions());
+    switch (step.Action) {
+        case StageAction::SwitchPage:
+            if (step.RefreshExamineeTime && PriFrmKDTP0020) PriFrmKDTP0020->PubSetShikenTime();
+            SwitchPage(step);
+            break;
+        case StageAction::ShowAnswerFileExamineeAgain:
+            show();
+            if (PriFrmKDTP0020) PriFrmKDTP0020->ShowPage(255);
+            break;
+        default:
+            return;
+    }
+    update();
+}
+
+void TfrmKDBG0010::SwitchPage(const StageStep& step) {
+    if (StagePage* hidden = Page(step.Hide)) hidden->ShowPage(0);
+    StagePage* shown = Page(step.Show);
+    if (shown) shown->ShowPage(255);
+    PrintKbn = step.PrintKbn;
+    if (shown) BringWindowToFront(shown);
+    DrawStepHeader();
+}
+
+void TfrmKDBG0010::CrossFadeFromLinkage(const StageStep& step) {
+    const int bar = header_->FirstBarWidth();
+    StagePage* next = Page(step.Show);
+    // Two steps of 255 each way, the first bar filling half per step.
+    if (PriFrmKDRK0010) {
+        PriFrmKDRK0010->ShowPage(255);
+        QThread::msleep(1);
+        PriFrmKDRK0010->ShowPage(0);
+        QThread::msleep(1);
+    }
+    header_->SetFirstBarFill(bar / 2);
+    if (next) {
+        next->ShowPage(0);
+        QThread::msleep(1);
+        next->ShowPage(255);
+        QThread::msleep(1);
+    }
+    header_->SetFirstBarFill(bar);
+    if (next) BringWindowToFront(next);
+    PrintKbn = step.PrintKbn;
+    DrawStepHeader();
+    header_->SetCloseButtonVisible(true);
+}
+
+void TfrmKDBG0010::RunAnswerFileConfirmation() {
+    hide();
+    if (PriFrmKDTP0020) PriFrmKDTP0020->ShowPage(0);
+    while (ConfirmAnswerFiles(this)) {
+        if (FinishExam(this)) {
+            CloseProgram();
+            return;
+        }
+    }
+    // The candidate went back: the examinee page again.
+    BackBtnClick();
+}
+
+void TfrmKDBG0010::StartBtnClick() {
+    if (PrintKbn != kStageStart) return;
+    FreeStagePages();
+    const bool knowledge =
+        ReadIniString(SetupIniPath(BuKbn), kBasicInfo, QStringLiteral("試験区分")) == u"1";
+    PrintKbn = kStageTest;
+    if (!knowledge) {
+        hide();
+        SetTopmost(false);
+        try {
+            RunPracticalTest(this, BuKbn);
+        } catch (...) {
+            SetTopmost(true);
+            throw;
+        }
+        SetTopmost(true);
+    } else {
+        try {
+            RunKnowledgeTest(this, BuKbn);
+        } catch (...) {
+            show();
+            throw;
+        }
+        show();
+        if (ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("サンプル問題")) == u"1") {
+            PrintKbn = kStageSampleResult;
+            DrawStepHeader();
+            PriFrmKDMT0020 = CreateSampleResultPage(this, *this, BuKbn);
+            if (PriFrmKDMT0020) {
+                Place(PriFrmKDMT0020);
+                PriFrmKDMT0020->ShowPage(255);
+            }
+        }
+    }
+    if (PrintKbn != kStageSampleResult) GoToNextPart();
+}
+
+void TfrmKDBG0010::FreeStagePages() {
+    delete PriFrmKDTP0020;
+    delete PriFrmKDTP0030;
+    delete PriFrmKDTP0060;
+}
+
+void TfrmKDBG0010::SetTopmost(bool topmost) {
+    if (DebugFlg) return;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible) show();
+}
+
+void TfrmKDBG0010::CloseImgClick() {
+    WriteLog(kScreen + QStringLiteral("受験プログラムを終了ボタンを押下"), BuKbn, kLogFile);
+    TfrmKDED0010 confirmation(this);
+    if (confirmation.exec() != kModalResultOk) return;
+    if (PrintKbn == kStageExaminee && PriFrmKDTP0020) PriFrmKDTP0020->PubSetLastInputIni();
+    CloseProgram();
+}
+
+void TfrmKDBG0010::ShortCutSCTExecute() {
+    if (PrintKbn != kStageStart) return;
+    if (RunTimeExtension(this, BuKbn) && PriFrmKDTP0060) PriFrmKDTP0060->DrawShikenTime();
 }
 
 bool TfrmKDBG0010::CheckPartStatus() {
     const QString setupIni = SetupIniPath(BuKbn);
     try {
-        WriteIniString(setupIni, QStringLiteral("基本情報"), QStringLiteral("試験開始"), true,
-                       QStringLiteral("0"));
+        WriteIniString(setupIni, kBasicInfo, QStringLiteral("試験開始"), true, QStringLiteral("0"));
     } catch (const IniWriteError& error) {
-        WriteLog(kScreen + kWriteFailed + error.Text(), BuKbn, QStringLiteral("log.txt"));
+        WriteLog(kScreen + kWriteFailed + error.Text(), BuKbn, kLogFile);
         ShowCodedMessage(this, nullptr, kWriteFailed, error.Text());
         return false;
     }
@@ -88,7 +408,7 @@ bool TfrmKDBG0010::CheckPartStatus() {
         case PartStatus::Open:
             return true;
         case PartStatus::Finished:
-            WriteIniString(setupIni, QStringLiteral("基本情報"), QStringLiteral("試験開始"), false,
+            WriteIniString(setupIni, kBasicInfo, QStringLiteral("試験開始"), false,
                            QStringLiteral("1"));
             ShowCodedMessage(this, nullptr, kPartEnded, QString());
             return false;
@@ -129,7 +449,12 @@ void TfrmKDBG0010::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    WriteLog(kScreen + QStringLiteral("受験プログラム終了"), BuKbn, QStringLiteral("log.txt"));
+    WriteLog(kScreen + QStringLiteral("受験プログラム終了"), BuKbn, kLogFile);
+    for (StagePage* page : {Page(StagePageId::Linkage), Page(StagePageId::Examinee),
+                            Page(StagePageId::Notes), Page(StagePageId::Start),
+                            Page(StagePageId::SampleResult)}) {
+        if (page) page->hide();
+    }
     event->accept();
 }
 

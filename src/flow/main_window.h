@@ -3,17 +3,32 @@
 
 #include "common/base_form.h"
 #include "flow/program_start.h"
+#include "flow/stage_actions.h"
+#include "flow/stage_sequence.h"
+
+#include <QPointer>
+
+class QFrame;
+class QLabel;
 
 namespace kd {
 
-class TfrmKDBG0010 : public TfrmKDForm {
+class MainHeader;
+class StagePage;
+class TfrmKDRK0010;
+class TfrmKDTP0020;
+class TfrmKDTP0030;
+class TfrmKDTP0060;
+class TplButton;
+
+class TfrmKDBG0010 : public TfrmKDForm, public StageActions {
     Q_OBJECT
 
 public:
     explicit TfrmKDBG0010(const StartOptions& options, QWidget* parent = nullptr);
 
     QString BuKbn;
-    int PrintKbn = 0;
+    int PrintKbn = kStageNone;
     bool ShowFlg = false;
     bool FirstFlg = false;
     bool DebugFlg = false;
@@ -21,19 +36,53 @@ public:
     bool CloseFlg = false;
     bool TyuiFlg = false;
 
+    QPointer<TfrmKDRK0010> PriFrmKDRK0010;
+    QPointer<TfrmKDTP0020> PriFrmKDTP0020;
+    QPointer<TfrmKDTP0030> PriFrmKDTP0030;
+    QPointer<TfrmKDTP0060> PriFrmKDTP0060;
+    QPointer<StagePage> PriFrmKDMT0020;
+
     // False: the part must not be sat now and the program closes.
     bool CheckPartStatus();
     // After the part's test: starts the next unfinished part's copy or finishes the exam, then closes.
     void GoToNextPart();
 
+    void NextBtnClick() override;
+    void BackBtnClick() override;
+    void StartBtnClick() override;
+    void CloseImgClick();
+    void ShortCutSCTExecute();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormShow();
     void FirstActivation();
+    void CreatePages(bool linkagePending);
+    void CreateLinkagePage();
+    void PlaceBand();
+    void Place(StagePage* page) const;
+    StagePage* Page(StagePageId id) const;
+    StageConditions Conditions() const;
+    void SwitchPage(const StageStep& step);
+    void CrossFadeFromLinkage(const StageStep& step);
+    void RunAnswerFileConfirmation();
+    void RunTest();
+    void FreeStagePages();
+    void SetTopmost(bool topmost);
+    void DrawStepHeader();
     void CloseProgram();
+
+    MainHeader* header_;
+    QFrame* footerPnl_;
+    QFrame* footerLinePnl_;
+    QLabel* footerLbl_;
+    TplButton* nextBtn_;
+    TplButton* backBtn_;
+    TplButton* startBtn_;
 };
 
 }  // namespace kd

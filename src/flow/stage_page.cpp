@@ -1,5 +1,7 @@
 #include "flow/stage_page.h"
 
+#include <QCloseEvent>
+
 namespace kd {
 
 StagePage::StagePage(QWidget* owner, StageActions& actions, const QString& buKbn)
@@ -20,5 +22,7 @@ void StagePage::ShowPage(int alpha) {
     shown_ = true;
     FormShow();
 }
+
+void StagePage::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace kd

@@ -25,6 +25,8 @@ public:
 protected:
     // Runs once, at the page's first show.
     virtual void FormShow() {}
+    // Pages end with the main window only; a close request of the system is refused.
+    void closeEvent(QCloseEvent* event) override;
 
     StageActions& Actions;
 

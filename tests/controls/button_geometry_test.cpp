@@ -82,7 +82,8 @@ TEST(ButtonGeometryTest, CaptionAnchors) {
         EXPECT_EQ(anchor.X, row.expected.X);
         EXPECT_EQ(anchor.Anchor, row.expected.Anchor);
         EXPECT_EQ(anchor.Even, row.expected.Even);
-        if (row.expected.Even) EXPECT_EQ(anchor.EvenWidth, row.expected.EvenWidth);
+        if (row.expected.Even)
+            EXPECT_EQ(anchor.EvenWidth, row.expected.EvenWidth);
     }
     EXPECT_EQ(TextLeft(37, TextAnchor::Center, 21), 27);
     EXPECT_EQ(TextLeft(68, TextAnchor::Right, 21), 47);
@@ -119,7 +120,8 @@ TEST(ButtonGeometryTest, PicturePosition) {
         PictureInput input;
         QPoint expected;
     };
-    // Button width and height, picture width and height, left, top, centred vertically, horizontally.
+    // Button width and height, picture width and height, left, top, centred vertically,
+    // horizontally.
     const Row rows[] = {
         {"default: left 10, centred vertically", {75, 26, 16, 16, 10, 0, true, false}, {10, 5}},
         {"both centred", {75, 26, 16, 15, 10, 0, true, true}, {29, 5}},
@@ -163,7 +165,8 @@ TEST(ButtonGeometryTest, FrameOfEachStyle) {
 std::optional<FrameColor> FrameColorAt(const std::vector<FrameLine>& lines, int x, int y) {
     std::optional<FrameColor> color;
     for (const FrameLine& line : lines) {
-        if (line.Line.contains(x, y)) color = line.Color;
+        if (line.Line.contains(x, y))
+            color = line.Color;
     }
     return color;
 }
@@ -183,12 +186,23 @@ TEST(ButtonGeometryTest, FrameLinePixels) {
     const Row rows[] = {
         {"raised",
          ButtonFrame::RaisedEdge,
-         {{0, 0, Light3D}, {18, 0, Light3D}, {19, 0, DarkShadow3D}, {0, 9, DarkShadow3D},
-          {19, 9, DarkShadow3D}, {1, 1, BtnHighlight}, {18, 1, BtnShadow}, {1, 8, BtnShadow},
-          {5, 1, BtnHighlight}, {5, 8, BtnShadow}, {5, 5, std::nullopt}}},
+         {{0, 0, Light3D},
+          {18, 0, Light3D},
+          {19, 0, DarkShadow3D},
+          {0, 9, DarkShadow3D},
+          {19, 9, DarkShadow3D},
+          {1, 1, BtnHighlight},
+          {18, 1, BtnShadow},
+          {1, 8, BtnShadow},
+          {5, 1, BtnHighlight},
+          {5, 8, BtnShadow},
+          {5, 5, std::nullopt}}},
         {"pressed",
          ButtonFrame::PressedRectangles,
-         {{0, 0, BtnShadow}, {19, 9, BtnShadow}, {1, 1, Gray808080}, {18, 8, Gray808080},
+         {{0, 0, BtnShadow},
+          {19, 9, BtnShadow},
+          {1, 1, Gray808080},
+          {18, 8, Gray808080},
           {2, 2, std::nullopt}}},
         {"flat", ButtonFrame::FlatEdge, {{0, 0, BtnShadow}, {19, 0, BtnShadow}, {1, 1, BtnFace}}},
         {"etched",
@@ -237,9 +251,8 @@ TEST(ButtonGeometryTest, FocusRectangleIsDotted) {
     // Border of columns 2 … 6 and rows 2 … 5, every pixel with an even x + y.
     const std::vector<QPoint> expected = {{2, 2}, {2, 4}, {3, 5}, {4, 2}, {5, 5}, {6, 2}, {6, 4}};
     std::vector<QPoint> sorted = pixels;
-    std::sort(sorted.begin(), sorted.end(), [](QPoint a, QPoint b) {
-        return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](QPoint a, QPoint b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
     EXPECT_EQ(sorted, expected);
 }
 

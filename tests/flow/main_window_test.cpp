@@ -4,11 +4,15 @@
 #include "common/program_folder.h"
 #include "common/text_codec.h"
 #include "fixtures/exam_folder_fixture.h"
+#include "support/modal_script.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -154,6 +158,13 @@ TEST_F(NextPartTest, FinishedLaterPartIsSkipped) {
     exam_.SetIni(u"system/2/setup.ini"_s, u"基本情報"_s, u"正常終了"_s, u"E"_s);
     TfrmKDBG0010 window({u"1"_s, false, false});
     Start(window);
+    // No part is left, so the exam ends: its closing notice is answered as soon as it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* notice = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            notice->done(QDialog::Accepted);
+    });
+    closer.start(10);
     window.GoToNextPart();
 
     EXPECT_TRUE(boxes_.Messages().isEmpty());

@@ -1,5 +1,6 @@
 // Runs every test under one offscreen QApplication and fails a test that leaves a top-level widget behind.
 #include "common/font_config.h"
+#include "wbui/web_engine_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ private:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     kd::UseJapaneseFontAliases();
+    kd::PrepareWebEngine();
     QApplication app(argc, argv);
     // Tests close windows of their own; that must not end anything.
     app.setQuitOnLastWindowClosed(false);

@@ -1,0 +1,121 @@
+// The backup of a 150 MB exam folder of mostly already-compressed files (office documents,
+// pictures) against the zip command with a password, side by side.
+#include "flow/answer_package_contents.h"
+#include "flow/encrypted_archive.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QByteArray kPassword = "Bench!Pass#1";
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+// 56 incompressible files of 2.5 MB and 40 CSV texts of 256 KB: 150 MB in all.
+class ExamFolder {
+public:
+    ExamFolder() {
+        QRandomGenerator generator(2024);
+        for (int i = 0; i < 56; ++i) {
+            QByteArray bytes(5 * kMegabyte / 2, Qt::Uninitialized);
+            generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+            Write(u"実技用/figure%1.png"_s.arg(i), bytes);
+        }
+        QByteArray csv;
+        for (int row = 0; csv.size() < 256 * 1024; ++row)
+            csv += "店舗" + QByteArray::number(row % 97) + "," +
+                   QByteArray::number(row * 37 % 1000) + "\r\n";
+        for (int i = 0; i < 40; ++i)
+            Write(u"system/%1/log%2.csv"_s.arg(i % 4).arg(i), csv);
+    }
+
+    QString Path() const { return dir_.path(); }
+    qint64 Bytes() const { return bytes_; }
+    QString Archive() const { return dir_.path() + u"/backup.zip"_s; }
+
+    QList<kd::ArchiveEntry> Entries() const {
+        QList<kd::ArchiveEntry> entries;
+        for (const QString& folder : {u"system"_s, u"実技用"_s}) {
+            for (const QString& path : kd::ListFolderFiles(Path() + u'/' + folder))
+                entries.append({path, path.mid(Path().size() + 1)});
+        }
+        return entries;
+    }
+
+private:
+    void Write(const QString& relative, const QByteArray& bytes) {
+        const QString path = dir_.path() + u'/' + relative;
+        QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        bytes_ += bytes.size();
+    }
+
+    QTemporaryDir dir_;
+    qint64 bytes_ = 0;
+};
+
+const ExamFolder& Folder() {
+    static const ExamFolder folder;
+    return folder;
+}
+
+// What the program does: write the encrypted archive, then read every entry back.
+void BM_BackupArchive(benchmark::State& state) {
+    const ExamFolder& folder = Folder();
+    const QList<kd::ArchiveEntry> entries = folder.Entries();
+    for (auto _ : state) {
+        kd::WriteEncryptedArchive(folder.Archive(), entries, kPassword);
+        if (state.range(0) == 1)
+            kd::VerifyArchive(folder.Archive(), kPassword, {});
+        state.PauseTiming();
+        QFile::remove(folder.Archive());
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * folder.Bytes());
+    state.SetLabel(state.range(0) == 1 ? "write + read back" : "write only");
+}
+BENCHMARK(BM_BackupArchive)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+void BM_ZipCommand(benchmark::State& state) {
+    const QString zip = QStandardPaths::findExecutable(u"zip"_s);
+    if (zip.isEmpty()) {
+        state.SkipWithError("the zip command is not installed");
+        return;
+    }
+    const ExamFolder& folder = Folder();
+    for (auto _ : state) {
+        QProcess process;
+        process.setWorkingDirectory(folder.Path());
+        process.start(zip, {u"-r"_s, u"-q"_s, u"-P"_s, QString::fromLatin1(kPassword),
+                            folder.Archive(), u"system"_s, u"実技用"_s});
+        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+            state.SkipWithError("zip failed");
+            return;
+        }
+        state.PauseTiming();
+        QFile::remove(folder.Archive());
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * folder.Bytes());
+    state.SetLabel("zip -r -P");
+}
+BENCHMARK(BM_ZipCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

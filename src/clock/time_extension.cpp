@@ -1,0 +1,34 @@
+#include "clock/time_extension.h"
+
+#include "clock/exam_time_settings.h"
+#include "clock/time_extension_consent.h"
+#include "clock/time_extension_done.h"
+#include "clock/time_extension_entry.h"
+#include "controls/modal_result.h"
+
+namespace kd {
+
+bool RunTimeExtension(QWidget* owner, const QString& buKbn) {
+    const int oldAdd = ReadExtensionTime(buKbn);
+    {
+        TfrmKDTP0220 consent(owner);
+        consent.BuKbn = buKbn;
+        if (consent.exec() != kModalResultOk)
+            return false;
+    }
+    {
+        TfrmKDTP0200 entry(owner);
+        entry.BuKbn = buKbn;
+        if (entry.exec() != kModalResultOk)
+            return false;
+    }
+    if (ReadExtensionTime(buKbn) == oldAdd)
+        return false;
+    TfrmKDTP0210 done(owner);
+    done.BuKbn = buKbn;
+    done.OldAddTime = oldAdd;
+    done.exec();
+    return true;
+}
+
+}  // namespace kd

@@ -1,0 +1,14 @@
+// The proctor's extension sequence: consent, entry, and a confirmation when `add` changed.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kd {
+
+// Runs the three dialogs over owner (nullptr: owned by the application) for the part; true when
+// `add` changed, so the caller recomputes its limit.
+bool RunTimeExtension(QWidget* owner, const QString& buKbn);
+
+}  // namespace kd

@@ -1,0 +1,73 @@
+// Encrypted ZIP archives: writing entries with Deflate and the traditional PKWARE encryption, and
+// reading them back with the password.
+#pragma once
+
+#include "flow/answer_package_contents.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+struct zip;
+
+namespace kd {
+
+// Text() names the archive or the entry and the library's or the system's error.
+class ArchiveError : public std::runtime_error {
+public:
+    explicit ArchiveError(const QString& text);
+    QString Text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// Adds the entries to the archive at path, creating it when missing; an archive already there is
+// opened and extended, an entry of the same name replaced. Every added entry is Deflate-compressed,
+// encrypted with password and named in UTF-8. Nothing is written when an error is thrown.
+void WriteEncryptedArchive(const QString& path, const QList<ArchiveEntry>& entries,
+                           const QByteArray& password);
+
+struct ArchiveEntryInfo {
+    QString Name;
+    qint64 Size = 0;
+    qint64 CompressedSize = 0;
+    quint32 Crc = 0;
+    QDateTime LastWrite;
+    bool Deflated = false;
+    bool Encrypted = false;  // traditional PKWARE encryption
+};
+
+class ArchiveReader {
+public:
+    // Throws ArchiveError when the file is no consistent ZIP archive.
+    ArchiveReader(const QString& path, const QByteArray& password);
+    ~ArchiveReader();
+    ArchiveReader(const ArchiveReader&) = delete;
+    ArchiveReader& operator=(const ArchiveReader&) = delete;
+
+    const QList<ArchiveEntryInfo>& Entries() const { return entries_; }
+
+    // Decrypts and inflates entry `index`, handing its data to sink piece by piece, and checks its
+    // length and CRC at the end. Throws ArchiveError.
+    void ReadEntry(qsizetype index, const std::function<void(QByteArrayView)>& sink) const;
+
+private:
+    QString path_;
+    zip* archive_ = nullptr;
+    QList<ArchiveEntryInfo> entries_;
+};
+
+// Reads every entry of the archive back: each must be encrypted, decrypt with password and match
+// its CRC, and every name of expectedNames must be there. Throws ArchiveError for the first entry
+// that fails.
+void VerifyArchive(const QString& path, const QByteArray& password,
+                   const QStringList& expectedNames);
+
+}  // namespace kd

@@ -1,0 +1,169 @@
+#include "flow/examinee_input.h"
+
+#include "common/ini_file.h"
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+const QString kSection = u"受験者情報"_s;
+
+// A text that converts to these counts as not converting: the conversion's default.
+constexpr qint32 kKaiCdSentinel = 999999;
+constexpr qint32 kJubanSentinel = -999999;
+constexpr qsizetype kKaiCdLength = 5;
+
+constexpr qint64 kInt32Limit = qint64(1) << 31;
+
+// ASCII digits only: full-width ones do not count.
+int DigitValue(QChar c, int base) {
+    const char16_t u = c.unicode();
+    int value = -1;
+    if (u >= u'0' && u <= u'9') {
+        value = u - u'0';
+    } else if (u >= u'a' && u <= u'f') {
+        value = u - u'a' + 10;
+    } else if (u >= u'A' && u <= u'F') {
+        value = u - u'A' + 10;
+    }
+    return value < base ? value : -1;
+}
+
+bool IsHexMark(QChar c) {
+    return c == u'x' || c == u'X';
+}
+
+ExamineeCheck Failure(ExamineeField field, const QString& message) {
+    return {false, field, message};
+}
+
+QString SexValue(ExamineeSex sex) {
+    switch (sex) {
+        case ExamineeSex::Man:
+            return u"1"_s;
+        case ExamineeSex::Woman:
+            return u"2"_s;
+        case ExamineeSex::None:
+            break;
+    }
+    return QString();
+}
+
+std::optional<QString> Selection(const QString& stored) {
+    if (stored.isEmpty())
+        return std::nullopt;
+    return stored;
+}
+
+}  // namespace
+
+QString ShikenIniPath() {
+    return u"system/shiken.ini"_s;
+}
+
+std::optional<qint32> TextToInt32(const QString& text) {
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && text.at(i) == u' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    int base = 10;
+    if (i < size && (text.at(i) == u'$' || IsHexMark(text.at(i)))) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < size && text.at(i) == u'0' && IsHexMark(text.at(i + 1))) {
+        base = 16;
+        i += 2;
+    }
+    if (i == size)
+        return std::nullopt;
+    qint64 magnitude = 0;
+    for (; i < size; ++i) {
+        const int digit = DigitValue(text.at(i), base);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > kInt32Limit)
+            return std::nullopt;
+    }
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (value >= kInt32Limit)
+        return std::nullopt;
+    return static_cast<qint32>(value);
+}
+
+qint32 TextToInt32Or(const QString& text, qint32 fallback) {
+    return TextToInt32(text).value_or(fallback);
+}
+
+ExamineeCheck CheckExamineeInput(const ExamineeInput& input) {
+    if (input.KaiCd.isEmpty())
+        return Failure(ExamineeField::KaiCd, u"E11会場コードを入力してください。"_s);
+    if (input.KaiCd.size() != kKaiCdLength ||
+        TextToInt32Or(input.KaiCd, kKaiCdSentinel) == kKaiCdSentinel) {
+        return Failure(ExamineeField::KaiCd, u"E11会場コードは半角で5文字としてください。"_s);
+    }
+    if (input.Juban.isEmpty())
+        return Failure(ExamineeField::Juban, u"E11受験番号を入力してください。"_s);
+    if (TextToInt32Or(input.Juban, kJubanSentinel) == kJubanSentinel)
+        return Failure(ExamineeField::Juban, u"E11受験番号は数値で入力してください。"_s);
+    if (input.Sei.isEmpty())
+        return Failure(ExamineeField::Sei, u"E11姓を入力してください。"_s);
+    if (input.Mei.isEmpty())
+        return Failure(ExamineeField::Mei, u"E11名を入力してください。"_s);
+    const QString dateMessage = u"E11生年月日を選択してください。"_s;
+    if (!input.Year)
+        return Failure(ExamineeField::Year, dateMessage);
+    if (!input.Month)
+        return Failure(ExamineeField::Month, dateMessage);
+    if (!input.Day)
+        return Failure(ExamineeField::Day, dateMessage);
+    if (input.Sex == ExamineeSex::None)
+        return Failure(ExamineeField::None, u"E11性別を選択してください。"_s);
+    return {};
+}
+
+void SaveExamineeInput(const ExamineeInput& input, bool raising) {
+    const QString path = ShikenIniPath();
+    const auto write = [&](const QString& key, const QString& value) {
+        WriteIniString(path, kSection, key, raising, value);
+    };
+    write(u"会場コード"_s, input.KaiCd);
+    write(u"受験番号"_s, input.Juban);
+    write(u"姓"_s, input.Sei);
+    write(u"名"_s, input.Mei);
+    if (input.Year)
+        write(u"年"_s, *input.Year);
+    if (input.Month)
+        write(u"月"_s, *input.Month);
+    if (input.Day)
+        write(u"日"_s, *input.Day);
+    if (input.Sex != ExamineeSex::None)
+        write(u"性別"_s, SexValue(input.Sex));
+}
+
+ExamineeInput LoadExamineeInput() {
+    const QString path = ShikenIniPath();
+    const auto read = [&](const QString& key) { return ReadIniString(path, kSection, key); };
+    ExamineeInput input;
+    input.KaiCd = read(u"会場コード"_s);
+    input.Juban = read(u"受験番号"_s);
+    input.Sei = read(u"姓"_s);
+    input.Mei = read(u"名"_s);
+    input.Year = Selection(read(u"年"_s));
+    input.Month = Selection(read(u"月"_s));
+    input.Day = Selection(read(u"日"_s));
+    const QString sex = read(u"性別"_s);
+    if (sex == u"1"_s) {
+        input.Sex = ExamineeSex::Man;
+    } else if (sex == u"2"_s) {
+        input.Sex = ExamineeSex::Woman;
+    }
+    return input;
+}
+
+}  // namespace kd

@@ -1,0 +1,55 @@
+#include "flow/footer_band.h"
+
+#include "common/ini_file.h"
+#include "flow/step_header.h"
+
+#include <QLabel>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+constexpr int kDesignedHeight = 23;
+constexpr int kCaptionFont = 13;
+const QColor kBandColor(0xF5, 0xF5, 0xF5);
+const QColor kLineColor(0xC0, 0xC0, 0xC0);
+
+void Fill(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QString FooterCaption() {
+    return ReadIniString(u"system/system.ini"_s, u"基本情報"_s, u"委員会名"_s);
+}
+
+FooterBand::FooterBand(QWidget* parent, int dpi)
+    : QFrame(parent), line_(new QFrame(this)), caption_(new QLabel(FooterCaption(), this)) {
+    setObjectName(u"FooterPnl"_s);
+    setAccessibleName(caption_->text());
+    Fill(this, kBandColor);
+    resize(width(), ScaleForDpi(kDesignedHeight, dpi));
+    line_->setObjectName(u"Panel1"_s);
+    line_->setAccessibleName(u"Panel1"_s);
+    Fill(line_, kLineColor);
+    caption_->setObjectName(u"FooterLbl"_s);
+    caption_->setTextFormat(Qt::PlainText);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setAccessibleName(caption_->text());
+    QFont font(u"メイリオ"_s);
+    font.setPixelSize(ScaleForDpi(kCaptionFont, dpi));
+    caption_->setFont(font);
+}
+
+void FooterBand::PlaceAtBottom() {
+    const QWidget* parent = parentWidget();
+    setGeometry(0, parent->height() - height(), parent->width(), height());
+    line_->setGeometry(0, 0, width(), 1);
+    caption_->setGeometry(0, 1, width(), height() - 1);
+}
+
+}  // namespace kd

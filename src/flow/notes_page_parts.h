@@ -1,0 +1,40 @@
+// The parts both notes pages share: their controls and layout, and the showing of one page.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QWebEngineView;
+class QWidget;
+
+namespace kd {
+
+class TWBContainer;
+class TplButton;
+
+// Pixels per inch a page is laid out for: the given value, else that of the display `owner` is
+// on (the primary display without an owner).
+int PageDpi(const QWidget* owner, std::optional<int> dpi);
+
+// A rounded button of the pages: solid colour, white caption of `fontPixels`.
+void StylePageButton(TplButton* button, const QString& name, const QString& caption,
+                     const QString& hint, quint32 rgb, int fontPixels);
+
+struct NotesPageControls {
+    QLabel* TitleLbl = nullptr;
+    QLabel* MidashiTitle1Lbl = nullptr;
+    QLabel* MidashiTitle2Lbl = nullptr;
+    QWebEngineView* WebBrowser = nullptr;
+    TplButton* BackBtn = nullptr;
+    TplButton* NextBtn = nullptr;
+};
+
+// Sizes `page` and builds its title row, browser and page buttons for `dpi`.
+NotesPageControls BuildNotesPage(QWidget* page, int dpi);
+
+// The notes caption on `window`, and page `indexNo` in the browser when that page exists;
+// otherwise the browser keeps what it showed.
+void ShowNotesIndex(QWidget* window, TWBContainer& host, const QString& buKbn, int indexNo);
+
+}  // namespace kd

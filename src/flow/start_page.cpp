@@ -1,0 +1,276 @@
+#include "flow/start_page.h"
+
+#include "common/ini_file.h"
+#include "common/operation_log.h"
+#include "common/rounding.h"
+#include "controls/tpl_button.h"
+#include "flow/examinee_info.h"
+#include "flow/notes_page_parts.h"
+#include "flow/part_status.h"
+#include "flow/start_page_info.h"
+#include "flow/step_header.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+const QString kSystemIni = u"system/system.ini"_s;
+const QString kBasic = u"基本情報"_s;
+const QString kMakerDesignText = u"Microsoft®"_s;
+
+// Designed at 96 pixels per inch.
+constexpr QSize kPageSize(915, 562);
+constexpr int kBuNameTop = 250;
+constexpr int kShikenTimeTop = 302;
+constexpr int kHonbunTop = 372;
+constexpr int kStartBtnTop = 432;
+constexpr QSize kStartBtnSize(240, 48);
+constexpr QSize kFocusOnlyEdtSize(20, 20);
+constexpr QRect kBackBtnRect(20, 502, 80, 40);
+
+// Font pixel sizes.
+constexpr int kMakerFont = 21;
+constexpr int kShikenNameFont = 40;
+constexpr int kKyuFont = 35;
+constexpr int kVerFont = 27;
+constexpr int kBuNameFont = 32;
+constexpr int kShikenTimeFont = 32;
+constexpr int kHonbunFont = 15;
+constexpr int kStartBtnFont = 16;
+constexpr int kBackBtnFont = 20;
+
+constexpr quint32 kAffirmativeColor = 0xFF6600;
+constexpr quint32 kNeutralColor = 0x2F5598;
+const QColor kHonbunColor(0xFF, 0x00, 0x00);
+
+QString Displayed(QString text) {
+    return text.replace(u"\r\n"_s, u"\n"_s);
+}
+
+// White is the title images' see-through colour; keyed before scaling so the edges blend in.
+QImage WhiteKeyed(const QImage& source) {
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & RGB_MASK) == RGB_MASK)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+TfrmKDTP0060::TfrmKDTP0060(QWidget* owner, StageActions& actions, const QString& buKbn,
+                           std::optional<int> dpi)
+    : StagePage(owner, actions, buKbn), dpi_(PageDpi(owner, dpi)) {
+    setObjectName(u"frmKDTP0060"_s);
+    resize(ScaleForDpi(kPageSize.width(), dpi_), ScaleForDpi(kPageSize.height(), dpi_));
+    BuildControls();
+    ApplyBaseFont();
+}
+
+QLabel* TfrmKDTP0060::NewLabel(const QString& name, int designedFont, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont font(u"メイリオ"_s);
+    font.setPixelSize(ScaleForDpi(designedFont, dpi_));
+    label->setFont(font);
+    label->setAccessibleName(text.isEmpty() ? name : text);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* TfrmKDTP0060::NewImage(const QString& name) {
+    auto* image = new QLabel(this);
+    image->setObjectName(name);
+    image->setAccessibleName(name);
+    image->hide();
+    return image;
+}
+
+void TfrmKDTP0060::BuildControls() {
+    makerLbl_ = NewLabel(u"MakerLbl"_s, kMakerFont, kMakerDesignText);
+    makerImg_ = NewImage(u"MakerImg"_s);
+    shikenNameLbl_ = NewLabel(u"ShikenNameLbl"_s, kShikenNameFont);
+    shikenNamePnl_ = new QFrame(this);
+    shikenNamePnl_->setObjectName(u"ShikenNamePnl"_s);
+    shikenNamePnl_->setAccessibleName(u"ShikenNamePnl"_s);
+    shikenNamePnl_->setAutoFillBackground(true);
+    QPalette bar = shikenNamePnl_->palette();
+    bar.setColor(QPalette::Window, Qt::black);
+    shikenNamePnl_->setPalette(bar);
+    shikenImg_ = NewImage(u"ShikenImg"_s);
+    kyuLblLbl_ = NewLabel(u"KyuLblLbl"_s, kKyuFont);
+    kyuImg_ = NewImage(u"KyuImg"_s);
+    verLbl_ = NewLabel(u"VerLbl"_s, kVerFont);
+    buNameLbl_ = NewLabel(u"BuNameLbl"_s, kBuNameFont);
+    buNameLbl_->move(0, ScaleForDpi(kBuNameTop, dpi_));
+    shikenTimeLbl_ = NewLabel(u"ShikenTimeLbl"_s, kShikenTimeFont);
+    shikenTimeLbl_->move(0, ScaleForDpi(kShikenTimeTop, dpi_));
+    honbunLbl_ = NewLabel(u"HonbunLbl"_s, kHonbunFont);
+    honbunLbl_->move(0, ScaleForDpi(kHonbunTop, dpi_));
+    QPalette red = honbunLbl_->palette();
+    red.setColor(QPalette::WindowText, kHonbunColor);
+    honbunLbl_->setPalette(red);
+
+    const QSize startSize(ScaleForDpi(kStartBtnSize.width(), dpi_),
+                          ScaleForDpi(kStartBtnSize.height(), dpi_));
+    const QRect startRect(QPoint(RoundHalfToEven((width() - startSize.width()) / 2.0),
+                                 ScaleForDpi(kStartBtnTop, dpi_)),
+                          startSize);
+    // Created first, so the start button covers it.
+    focusOnlyEdt_ = new QLineEdit(this);
+    focusOnlyEdt_->setObjectName(u"FocusOnlyEdt"_s);
+    focusOnlyEdt_->setAccessibleName(u"FocusOnlyEdt"_s);
+    const QSize edtSize(ScaleForDpi(kFocusOnlyEdtSize.width(), dpi_),
+                        ScaleForDpi(kFocusOnlyEdtSize.height(), dpi_));
+    focusOnlyEdt_->setGeometry(
+        QRect(startRect.center() - QPoint(edtSize.width() / 2, edtSize.height() / 2), edtSize));
+    connect(focusOnlyEdt_, &QLineEdit::returnPressed, this, &TfrmKDTP0060::FocusOnlyEdtEnter);
+
+    startBtn_ = new TplButton(this);
+    StylePageButton(startBtn_, u"StartBtn"_s, QString(), QString(), kAffirmativeColor,
+                    ScaleForDpi(kStartBtnFont, dpi_));
+    startBtn_->setGeometry(startRect);
+    connect(startBtn_, &TplButton::OnClick, this, &TfrmKDTP0060::StartBtnClick);
+
+    backBtn_ = new TplButton(this);
+    StylePageButton(backBtn_, u"BackBtn"_s, u"≪"_s, u"前へ"_s, kNeutralColor,
+                    ScaleForDpi(kBackBtnFont, dpi_));
+    backBtn_->setGeometry(ScaleForDpi(kBackBtnRect.x(), dpi_), ScaleForDpi(kBackBtnRect.y(), dpi_),
+                          ScaleForDpi(kBackBtnRect.width(), dpi_),
+                          ScaleForDpi(kBackBtnRect.height(), dpi_));
+    connect(backBtn_, &TplButton::OnClick, this, &TfrmKDTP0060::BackBtnClick);
+
+    setTabOrder(focusOnlyEdt_, startBtn_);
+    setTabOrder(startBtn_, backBtn_);
+}
+
+void TfrmKDTP0060::FormShow() {
+    WriteLog(u"KDTP0060：試験開始表示画面：表示"_s, BuKbn);
+    ShowExamInfo();
+    focusOnlyEdt_->setFocus();
+}
+
+void TfrmKDTP0060::BackBtnClick() {
+    WriteLog(u"KDTP0060：試験開始表示画面：戻るボタン押下"_s, BuKbn);
+    Actions.BackBtnClick();
+}
+
+void TfrmKDTP0060::StartBtnClick() {
+    WriteLog(u"KDTP0060：試験開始表示画面：試験開始ボタン押下"_s, BuKbn);
+    Actions.StartBtnClick();
+}
+
+void TfrmKDTP0060::DrawShikenTime() {
+    SetPageWideText(shikenTimeLbl_, ShikenTimeText(ReadShikenTime(BuKbn)));
+}
+
+void TfrmKDTP0060::ShowExamInfo() {
+    const QString name = ReadIniString(SetupIniPath(BuKbn), kBasic, u"部種名称"_s);
+    const StartPageTexts texts = StartTextsFor(name);
+    startBtn_->CaptionA().SetCaption(texts.StartCaption);
+    SetPageWideText(honbunLbl_, Displayed(texts.Honbun));
+    SetPageWideText(buNameLbl_, name);
+    DrawShikenTime();
+    DrawTitles();
+}
+
+void TfrmKDTP0060::SetPageWideText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(text);
+    label->resize(width(), label->sizeHint().height());
+}
+
+void TfrmKDTP0060::DrawTitles() {
+    const QString examName = ReadIniString(kSystemIni, kBasic, u"試験名"_s);
+    const QString gradeName = ReadIniString(kSystemIni, kBasic, u"級名"_s);
+    shikenImg_->setAccessibleName(examName);
+    makerImg_->setAccessibleName(kMakerDesignText);
+    kyuImg_->setAccessibleName(gradeName);
+
+    const bool examImage = DrawTitleImage(shikenImg_, TitleImagePath(TitleImageKind::Exam));
+    if (!examImage) {
+        shikenNameLbl_->setText(examName);
+        shikenNameLbl_->setAccessibleName(examName);
+        shikenNameLbl_->adjustSize();
+    }
+    shikenImg_->setVisible(examImage);
+    shikenNameLbl_->setVisible(!examImage);
+    shikenNamePnl_->setVisible(!examImage);
+
+    const bool makerImage = DrawTitleImage(makerImg_, TitleImagePath(TitleImageKind::Maker));
+    makerImg_->setVisible(makerImage);
+    makerLbl_->setVisible(!makerImage);
+
+    const bool gradeImage = DrawTitleImage(kyuImg_, TitleImagePath(TitleImageKind::Grade));
+    if (!gradeImage) {
+        kyuLblLbl_->setText(gradeName);
+        kyuLblLbl_->setAccessibleName(gradeName);
+        kyuLblLbl_->adjustSize();
+    }
+    kyuImg_->setVisible(gradeImage);
+    kyuLblLbl_->setVisible(!gradeImage);
+
+    const auto systemText = [](const QString& key) {
+        return ReadIniString(kSystemIni, kBasic, key);
+    };
+    SetPageWideText(verLbl_,
+                    VersionText(systemText(u"バージョン表示"_s), systemText(u"バージョン名"_s),
+                                systemText(u"パターン表示"_s), systemText(u"パターン名"_s)));
+
+    QLabel* exam = examImage ? shikenImg_ : shikenNameLbl_;
+    QLabel* maker = makerImage ? makerImg_ : makerLbl_;
+    QLabel* grade = gradeImage ? kyuImg_ : kyuLblLbl_;
+    StartTitleInput input;
+    input.Dpi = dpi_;
+    input.PageWidth = width();
+    input.Exam = {examImage, exam->size()};
+    input.Maker = {makerImage, maker->size()};
+    input.Grade = {gradeImage, grade->size()};
+    input.VerHeight = verLbl_->height();
+    const StartTitleLayout layout = LayOutStartTitles(input);
+    exam->setGeometry(layout.Exam);
+    shikenNamePnl_->setGeometry(layout.ExamBar);
+    maker->setGeometry(layout.Maker);
+    grade->setGeometry(layout.Grade);
+    verLbl_->setGeometry(layout.Ver);
+}
+
+bool TfrmKDTP0060::DrawTitleImage(QLabel* control, const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QImage image(path);
+    // A title image that is missing or unreadable leaves the text title in its place.
+    if (image.isNull())
+        return false;
+    const TitleImageGeometry geometry = TitleImageGeometryFor(image.size(), dpi_);
+    QPixmap canvas(geometry.Control);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(geometry.Drawn, WhiteKeyed(image));
+    }
+    control->setPixmap(canvas);
+    control->resize(geometry.Control);
+    return true;
+}
+
+void TfrmKDTP0060::FocusOnlyEdtEnter() {
+    focusOnlyEdt_->setFocusPolicy(Qt::ClickFocus);
+    startBtn_->setFocus();
+}
+
+}  // namespace kd

@@ -1,0 +1,101 @@
+#include "answer_files.h"
+
+#include "common/ini_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <sys/mount.h>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+
+QDateTime AnswerSaveTime() {
+    return QDateTime(QDate(2024, 5, 10), QTime(10, 40, 0));
+}
+
+void PrepareExamForPackage(const QString& examFolder) {
+    const auto set = [&examFolder](const QString& file, const QString& section, const QString& key,
+                                   const QString& value) {
+        WriteIniFileString(examFolder + file, section, key, true, value);
+    };
+    const QString shiken = u"system/shiken.ini"_s;
+    const QString system = u"system/system.ini"_s;
+    set(shiken, u"受験者情報"_s, u"会場コード"_s, u"12345"_s);
+    set(shiken, u"受験者情報"_s, u"受験番号"_s, u"101"_s);
+    set(shiken, u"試験情報"_s, u"試験日"_s, u"20240510"_s);
+    set(shiken, u"試験情報"_s, u"試験時間"_s, u"2024/05/10 10:00:00"_s);
+    set(system, u"基本情報"_s, u"級コード"_s, u"1"_s);
+    set(system, u"基本情報"_s, u"バージョン"_s, u"2016"_s);
+    set(system, u"基本情報"_s, u"固有キー"_s, u"K7Q4MZ"_s);
+    PutFile(examFolder + u"system/1/a.csv"_s, "2,1,12345,101,1,2,3\r\n");
+    PutFile(examFolder + u"system/1/log.txt"_s, "log 1\r\n");
+    PutFile(examFolder + u"system/2/log.txt"_s, "log 2\r\n");
+    PutFile(examFolder + u"実技用/売上集計.xlsx"_s, "answer", AnswerSaveTime());
+}
+
+void PutFile(const QString& path, const QByteArray& content, const QDateTime& lastWrite) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    // Written out first, or the close would set the time anew.
+    file.flush();
+    if (lastWrite.isValid())
+        file.setFileTime(lastWrite, QFileDevice::FileModificationTime);
+}
+
+FileHolder::FileHolder(const QString& path) {
+    // The shell opens the file on descriptor 3, says so and waits for its input to end.
+    process_.start(u"sh"_s, {u"-c"_s, u"exec 3<\"$0\" && echo ready && read line"_s, path});
+    if (!process_.waitForStarted())
+        return;
+    while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
+    }
+    holding_ = process_.readLine().trimmed() == "ready";
+}
+
+FileHolder::~FileHolder() {
+    Release();
+}
+
+void FileHolder::Release() {
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.closeWriteChannel();
+    process_.waitForFinished(10000);
+}
+
+ScopedConfigFolder::ScopedConfigFolder()
+    : previous_(qgetenv("XDG_CONFIG_HOME")),
+      hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
+}
+
+ScopedConfigFolder::~ScopedConfigFolder() {
+    if (hadPrevious_)
+        qputenv("XDG_CONFIG_HOME", previous_);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+SmallFileSystem::SmallFileSystem(qint64 bytes, const QString& mountPoint)
+    : path_(mountPoint.isEmpty() ? dir_.path() : mountPoint) {
+    QDir().mkpath(path_);
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    mounted_ = ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0,
+                       options.constData()) == 0;
+}
+
+SmallFileSystem::~SmallFileSystem() {
+    if (mounted_)
+        ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+}
+
+qint64 SmallFileSystem::FreeBytes() const {
+    return QStorageInfo(path_).bytesAvailable();
+}
+
+}  // namespace kd

@@ -1,0 +1,79 @@
+// Files for the answer-package tests: written with a chosen last-write time, and a process that
+// holds one open.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kd {
+
+// Last-write time of the answer file that PrepareExamForPackage saves, after the exam's start.
+QDateTime AnswerSaveTime();
+
+// Readies a demo exam folder for packaging: venue 12345, exam EL, grade 1, version 2016, OS 10,
+// pattern A, date 20240510, examinee 101, key K7Q4MZ; the exam started 2024/05/10 10:00:00, part 1
+// (knowledge) has its answer sheet and log, part 2 (practical) its log and one saved answer file
+// 実技用/売上集計.xlsx.
+void PrepareExamForPackage(const QString& examFolder);
+
+// Writes content into path (creating its folders) and sets its last-write time when given.
+void PutFile(const QString& path, const QByteArray& content = "answer",
+             const QDateTime& lastWrite = QDateTime());
+
+// A child process that keeps `path` open for reading until it is released or destroyed.
+class FileHolder {
+public:
+    explicit FileHolder(const QString& path);
+    ~FileHolder();
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+
+    // True once the child has the file open.
+    bool Holding() const { return holding_; }
+    void Release();
+
+private:
+    QProcess process_;
+    bool holding_ = false;
+};
+
+// Points the user's configuration folder (where the password setting lives) at an empty
+// temporary folder for its lifetime.
+class ScopedConfigFolder {
+public:
+    ScopedConfigFolder();
+    ~ScopedConfigFolder();
+    ScopedConfigFolder(const ScopedConfigFolder&) = delete;
+    ScopedConfigFolder& operator=(const ScopedConfigFolder&) = delete;
+
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+// A file system of `bytes` bytes (tmpfs) mounted for its lifetime on mountPoint, which is created
+// when missing, or on a fresh folder. Mounted() is false where this process may not mount.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(qint64 bytes, const QString& mountPoint = QString());
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    QString Path() const { return path_; }
+    qint64 FreeBytes() const;
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    bool mounted_ = false;
+};
+
+}  // namespace kd

@@ -1,0 +1,190 @@
+#include "flow/encrypted_archive.h"
+
+#include "answer_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+const QByteArray kPassword = "Te5t!pw#Zq%$";
+
+struct ToolRun {
+    int ExitCode = -1;
+    QByteArray Output;
+};
+
+ToolRun RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAll()};
+}
+
+QByteArray RandomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+class EncryptedArchiveTest : public testing::Test {
+protected:
+    QString Path(const QString& relative) const { return dir_.filePath(relative); }
+
+    ArchiveEntry Source(const QString& name, const QByteArray& content) const {
+        PutFile(Path(u"src/"_s + name), content);
+        return {Path(u"src/"_s + name), name};
+    }
+
+    QByteArray Entry(const QString& archive, const QString& name,
+                     const QByteArray& password = kPassword) const {
+        const ArchiveReader reader(archive, password);
+        QByteArray content;
+        for (qsizetype i = 0; i < reader.Entries().size(); ++i) {
+            if (reader.Entries()[i].Name == name)
+                reader.ReadEntry(i, [&content](QByteArrayView piece) { content.append(piece); });
+        }
+        return content;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(EncryptedArchiveTest, StandardToolsOpenItWithThePassword) {
+    const QByteArray text = QByteArray("店舗,4月,5月\r\n").repeated(200);
+    const QList<ArchiveEntry> entries = {Source(u"system.ini"_s, "[基本情報]\r\n"),
+                                         Source(u"実技用/売上集計.xlsx"_s, text),
+                                         Source(u"2/空.txt"_s, QByteArray())};
+    const QString archive = Path(u"package.kdz"_s);
+    WriteEncryptedArchive(archive, entries, kPassword);
+
+    const QString password = QString::fromLatin1(kPassword);
+    const ToolRun unzipTest = RunTool(u"unzip"_s, {u"-t"_s, u"-P"_s, password, archive});
+    EXPECT_EQ(unzipTest.ExitCode, 0) << unzipTest.Output.toStdString();
+    const ToolRun content =
+        RunTool(u"unzip"_s, {u"-p"_s, u"-P"_s, password, archive, u"実技用/売上集計.xlsx"_s});
+    EXPECT_EQ(content.Output, text);
+
+    const ToolRun sevenZip = RunTool(u"7z"_s, {u"l"_s, u"-slt"_s, u"-p"_s + password, archive});
+    ASSERT_EQ(sevenZip.ExitCode, 0) << sevenZip.Output.toStdString();
+    const QString listing = QString::fromUtf8(sevenZip.Output);
+    EXPECT_EQ(listing.count(u"Method = ZipCrypto Deflate"_s), 3) << listing.toStdString();
+    EXPECT_TRUE(listing.contains(u"Path = 実技用/売上集計.xlsx"_s)) << "names in UTF-8";
+    EXPECT_EQ(RunTool(u"7z"_s, {u"t"_s, u"-p"_s + password, archive}).ExitCode, 0);
+
+    EXPECT_NE(RunTool(u"unzip"_s, {u"-t"_s, u"-P"_s, u"wrong"_s, archive}).ExitCode, 0);
+}
+
+TEST_F(EncryptedArchiveTest, ReaderGivesBackEachEntryAndItsFacts) {
+    const QByteArray data = RandomBytes(300000);
+    const QDateTime lastWrite(QDate(2024, 5, 10), QTime(10, 30, 12));
+    PutFile(Path(u"src/a.bin"_s), data, lastWrite);
+    const QString archive = Path(u"a.zip"_s);
+    WriteEncryptedArchive(archive, {{Path(u"src/a.bin"_s), u"sub/a.bin"_s}}, kPassword);
+
+    const ArchiveReader reader(archive, kPassword);
+    ASSERT_EQ(reader.Entries().size(), 1);
+    const ArchiveEntryInfo& info = reader.Entries()[0];
+    EXPECT_EQ(info.Name, u"sub/a.bin"_s);
+    EXPECT_EQ(info.Size, data.size());
+    EXPECT_TRUE(info.Encrypted);
+    EXPECT_TRUE(info.Deflated);
+    EXPECT_EQ(info.LastWrite, lastWrite);
+    EXPECT_EQ(Entry(archive, u"sub/a.bin"_s), data);
+    EXPECT_NO_THROW(VerifyArchive(archive, kPassword, {u"sub/a.bin"_s}));
+}
+
+TEST_F(EncryptedArchiveTest, VerificationRefusesWhatCannotBeReadBack) {
+    const QByteArray data = RandomBytes(100000);
+    const QString archive = Path(u"a.zip"_s);
+    WriteEncryptedArchive(archive, {Source(u"a.bin"_s, data)}, kPassword);
+
+    EXPECT_THROW(VerifyArchive(archive, "another password", {u"a.bin"_s}), ArchiveError);
+    EXPECT_THROW(VerifyArchive(archive, kPassword, {u"a.bin"_s, u"b.bin"_s}), ArchiveError)
+        << "an expected entry is missing";
+
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    const char flipped = static_cast<char>(file.peek(1)[0] ^ 0x5A);
+    file.write(&flipped, 1);
+    file.close();
+    try {
+        VerifyArchive(archive, kPassword, {u"a.bin"_s});
+        ADD_FAILURE() << "a damaged entry passed";
+    } catch (const ArchiveError& error) {
+        EXPECT_TRUE(error.Text().startsWith(u"a.bin: "_s)) << error.Text().toStdString();
+    }
+}
+
+TEST_F(EncryptedArchiveTest, VerificationRefusesEntriesWithoutEncryption) {
+    Source(u"plain.txt"_s, "plain");
+    const QString archive = Path(u"plain.zip"_s);
+    ASSERT_EQ(RunTool(u"7z"_s, {u"a"_s, u"-tzip"_s, archive, Path(u"src/plain.txt"_s)}).ExitCode,
+              0);
+    EXPECT_THROW(VerifyArchive(archive, kPassword, {u"plain.txt"_s}), ArchiveError);
+}
+
+TEST_F(EncryptedArchiveTest, ArchiveLeftBehindIsExtended) {
+    const QString archive = Path(u"temp.zip"_s);
+    WriteEncryptedArchive(archive, {Source(u"old.txt"_s, "old"), Source(u"same.txt"_s, "first")},
+                          kPassword);
+    WriteEncryptedArchive(archive, {Source(u"same.txt"_s, "second"), Source(u"new.txt"_s, "new")},
+                          kPassword);
+
+    const ArchiveReader reader(archive, kPassword);
+    QStringList names;
+    for (const ArchiveEntryInfo& info : reader.Entries())
+        names.append(info.Name);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"new.txt"_s, u"old.txt"_s, u"same.txt"_s}));
+    EXPECT_EQ(Entry(archive, u"same.txt"_s), "second");
+    EXPECT_EQ(Entry(archive, u"old.txt"_s), "old");
+}
+
+TEST_F(EncryptedArchiveTest, FailuresWriteNothing) {
+    struct Row {
+        const char* name;
+        QByteArray leftover;  // empty: no file at the archive's place
+        QString source;
+    };
+    const Row rows[] = {
+        {"leftover that is no archive", "not a zip archive at all", u"src/a.txt"_s},
+        {"missing source file", QByteArray(), u"src/missing.txt"_s},
+    };
+    Source(u"a.txt"_s, "a");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString archive = Path(u"temp.zip"_s);
+        QFile::remove(archive);
+        if (!row.leftover.isEmpty())
+            PutFile(archive, row.leftover);
+        try {
+            WriteEncryptedArchive(archive, {{Path(row.source), u"a.txt"_s}}, kPassword);
+            ADD_FAILURE() << "no error";
+        } catch (const ArchiveError& error) {
+            EXPECT_FALSE(error.Text().isEmpty());
+        }
+        QFile file(archive);
+        if (row.leftover.isEmpty()) {
+            EXPECT_FALSE(file.exists());
+        } else {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), row.leftover) << "the leftover stays as it was";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kd

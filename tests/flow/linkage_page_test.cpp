@@ -1,0 +1,170 @@
+#include "flow/linkage_page.h"
+
+#include "common/program_folder.h"
+#include "controls/tpl_button.h"
+#include "fixtures/exam_folder_fixture.h"
+#include "platform/process_launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+const QString kStatusIni = u"system/CorrectExample/system.ini"_s;
+const QString kSystemIni = u"system/system.ini"_s;
+const QString kFailureText =
+    u"正常にデータが展開できませんでした。\r\n試験監督者に展開エラーの旨をお知らせください。"_s;
+constexpr int kWaitMs = 10000;
+
+class FakeStageActions : public StageActions {
+public:
+    void NextBtnClick() override { ++NextClicks; }
+    void BackBtnClick() override { ++BackClicks; }
+    void StartBtnClick() override { ++StartClicks; }
+    int NextClicks = 0;
+    int BackClicks = 0;
+    int StartClicks = 0;
+};
+
+ExamFolderSpec LinkagePending() {
+    ExamFolderSpec spec;
+    spec.Linkage = true;
+    return spec;
+}
+
+class LinkagePageTest : public testing::Test {
+protected:
+    void SetUp() override { SetProgramFolder(exam_.Path()); }
+
+    QString ToolFile() const {
+        return exam_.FilePath(u"system/CorrectExample/seitoureisakusei"_s + ExecutableSuffix());
+    }
+    QString Status() const { return exam_.Ini(kStatusIni, u"Information"_s, u"status"_s); }
+    QString Pending() const { return exam_.Ini(kSystemIni, u"基本情報"_s, u"連携未実行"_s); }
+
+    static QLabel* Message(TfrmKDRK0010& page) { return page.findChild<QLabel*>(u"RenMesLbl"_s); }
+    static TplButton* EndButton(TfrmKDRK0010& page) {
+        return page.findChild<TplButton*>(u"EndBtn"_s);
+    }
+    static QTimer* CheckTimer(TfrmKDRK0010& page) {
+        return page.findChild<QTimer*>(u"CheckTimer"_s);
+    }
+
+    TestExamFolder exam_{LinkagePending()};
+    FakeStageActions actions_;
+    QWidget owner_;
+};
+
+TEST_F(LinkagePageTest, StandInToolsSuccessMovesOnAndMarksTheLinkageDone) {
+    TfrmKDRK0010 page(&owner_, actions_, u"1"_s);
+    EXPECT_TRUE(EndButton(page)->isHidden());
+    EXPECT_FALSE(CheckTimer(page)->isActive()) << "nothing runs before the page is shown";
+    EXPECT_EQ(Message(page)->text(), u"試験用データ展開中．．．"_s);
+
+    page.ShowPage(255);
+    EXPECT_EQ(CheckTimer(page)->interval(), 300);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions_.NextClicks == 1; }, kWaitMs));
+    EXPECT_EQ(Status(), u"1"_s);
+    EXPECT_EQ(Pending(), u"E"_s);
+    EXPECT_TRUE(page.isHidden()) << "the page closes after handing on";
+    EXPECT_FALSE(CheckTimer(page)->isActive());
+    EXPECT_TRUE(EndButton(page)->isHidden());
+    EXPECT_EQ(actions_.BackClicks + actions_.StartClicks, 0);
+}
+
+TEST_F(LinkagePageTest, WaitsForTheToolsNewReportNotAnOldOne) {
+    exam_.SetIni(kStatusIni, u"Information"_s, u"status"_s, u"1"_s);
+    QStringList started;
+    QString statusAtStart = u"not started"_s;
+    TfrmKDRK0010 page(&owner_, actions_, u"1"_s, [&](const QString& filePath) {
+        started << filePath;
+        statusAtStart = Status();
+        return true;
+    });
+    page.ShowPage(255);
+    EXPECT_EQ(started, QStringList{ToolFile()});
+    EXPECT_EQ(statusAtStart, QString()) << "cleared before the tool starts";
+
+    // Two ticks: the message blinks off and on again while no report is there.
+    QLabel* message = Message(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isHidden(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !message->isHidden(); }, kWaitMs));
+    EXPECT_EQ(actions_.NextClicks, 0);
+    EXPECT_EQ(Pending(), u"1"_s);
+    EXPECT_TRUE(EndButton(page)->isHidden());
+
+    exam_.SetIni(kStatusIni, u"Information"_s, u"status"_s, u"1"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions_.NextClicks == 1; }, kWaitMs));
+    EXPECT_EQ(Pending(), u"E"_s);
+}
+
+// Every way the linkage can fail ends on the same error and the 終了 button, never on waiting.
+TEST_F(LinkagePageTest, FailureShowsTheErrorAndOnlyTheEndButton) {
+    struct Row {
+        const char* name;
+        std::function<void(const TestExamFolder&, const QString& tool)> arrange;
+    };
+    const Row rows[] = {
+        {"the tool reports E",
+         [](const TestExamFolder&, const QString& tool) {
+             QFile file(tool);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(
+                 "#!/bin/sh\n"
+                 "cd \"$(dirname \"$0\")\" || exit 1\n"
+                 "printf '[Information]\\r\\nstatus=E\\r\\n' > system.ini.new && "
+                 "mv -f system.ini.new system.ini\n");
+         }},
+        {"the tool is missing",
+         [](const TestExamFolder&, const QString& tool) { ASSERT_TRUE(QFile::remove(tool)); }},
+        {"the tool is not executable",
+         [](const TestExamFolder&, const QString& tool) {
+             ASSERT_TRUE(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner));
+         }},
+        {"an old success cannot be cleared",
+         [](const TestExamFolder& exam, const QString&) {
+             exam.SetIni(kStatusIni, u"Information"_s, u"status"_s, u"1"_s);
+             ASSERT_TRUE(QFile::setPermissions(exam.FilePath(kStatusIni), QFile::ReadOwner));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TestExamFolder exam(LinkagePending());
+        SetProgramFolder(exam.Path());
+        const QString tool =
+            exam.FilePath(u"system/CorrectExample/seitoureisakusei"_s + ExecutableSuffix());
+        row.arrange(exam, tool);
+        FakeStageActions actions;
+        TfrmKDRK0010 page(&owner_, actions, u"1"_s);
+        const QSignalSpy endRequests(&page, &TfrmKDRK0010::EndRequested);
+        page.ShowPage(255);
+
+        TplButton* end = EndButton(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !end->isHidden(); }, kWaitMs));
+        QLabel* message = Message(page);
+        EXPECT_EQ(message->text(), kFailureText);
+        EXPECT_FALSE(message->isHidden());
+        EXPECT_FALSE(CheckTimer(page)->isActive()) << "the message stops blinking";
+        EXPECT_EQ(end->CaptionA().Caption(), u"終了"_s);
+        EXPECT_EQ(end->toolTip(), u"前へ"_s);
+        EXPECT_EQ(actions.NextClicks, 0);
+        EXPECT_EQ(exam.Ini(kSystemIni, u"基本情報"_s, u"連携未実行"_s), u"1"_s)
+            << "the next start runs the linkage again";
+        EXPECT_EQ(endRequests.count(), 0);
+
+        QTest::mouseClick(end, Qt::LeftButton);
+        EXPECT_EQ(endRequests.count(), 1);
+        EXPECT_EQ(actions.NextClicks + actions.BackClicks + actions.StartClicks, 0);
+    }
+}
+
+}  // namespace
+}  // namespace kd
