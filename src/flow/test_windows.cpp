@@ -1,11 +1,29 @@
 #include "flow/test_windows.h"
 
 namespace kd {
+namespace {
 
-// The test windows arrive with their own screens; until then a part's test ends at once.
-void RunKnowledgeTest(QWidget*, const QString&) {}
-void RunPracticalTest(QWidget*, const QString&) {}
+TestWindows& Installed() {
+    static TestWindows windows;
+    return windows;
+}
 
-StagePage* CreateSampleResultPage(QWidget*, StageActions&, const QString&) { return nullptr; }
+}  // namespace
+
+void InstallTestWindows(const TestWindows& windows) { Installed() = windows; }
+
+void RunKnowledgeTest(QWidget* owner, const QString& buKbn) {
+    if (Installed().RunKnowledgeTest) Installed().RunKnowledgeTest(owner, buKbn);
+}
+
+void RunPracticalTest(QWidget* owner, const QString& buKbn) {
+    if (Installed().RunPracticalTest) Installed().RunPracticalTest(owner, buKbn);
+}
+
+StagePage* CreateSampleResultPage(QWidget* owner, StageActions& actions, const QString& buKbn) {
+    return Installed().CreateSampleResultPage
+               ? Installed().CreateSampleResultPage(owner, actions, buKbn)
+               : nullptr;
+}
 
 }  // namespace kd

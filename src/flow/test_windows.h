@@ -1,7 +1,11 @@
 // The test windows a part opens at its start button, and the page that follows a sample test.
+// They live in the folders of their own kind, which build on this one, so the program installs
+// them at start-up; until then a part's test ends at once.
 #pragma once
 
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -10,11 +14,19 @@ namespace kd {
 class StageActions;
 class StagePage;
 
-// Each runs its test window modally and returns when the test is over.
+struct TestWindows {
+    // Each runs its test window modally and returns when the test is over.
+    std::function<void(QWidget* owner, const QString& buKbn)> RunKnowledgeTest;
+    std::function<void(QWidget* owner, const QString& buKbn)> RunPracticalTest;
+    // The sample-test result page (stage 50); nullptr when there is none to show.
+    std::function<StagePage*(QWidget* owner, StageActions& actions, const QString& buKbn)>
+        CreateSampleResultPage;
+};
+
+void InstallTestWindows(const TestWindows& windows);
+
 void RunKnowledgeTest(QWidget* owner, const QString& buKbn);
 void RunPracticalTest(QWidget* owner, const QString& buKbn);
-
-// The sample-test result page (stage 50); nullptr when the exam has none to show.
 StagePage* CreateSampleResultPage(QWidget* owner, StageActions& actions, const QString& buKbn);
 
 }  // namespace kd
