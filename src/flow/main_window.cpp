@@ -8,6 +8,8 @@
 #include "common/window_helpers.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "flow/answer_package.h"
+#include "flow/answer_package_steps.h"
 #include "flow/exam_end_steps.h"
 #include "flow/examinee_page.h"
 #include "flow/exit_confirmation.h"
@@ -192,7 +194,10 @@ void TfrmKDBG0010::CreatePages(bool linkagePending) {
     PriFrmKDTP0020 = new TfrmKDTP0020(this, *this, BuKbn);
     Place(PriFrmKDTP0020);
     PriFrmKDTP0020->ShowPage(first.ExamineeOpacity);
-    if (!conditions.AnswerFileMode) {
+    if (conditions.AnswerFileMode) {
+        // Folder windows showing the answer folder would keep its files open.
+        CloseFolderWindows();
+    } else {
         if (TyuiFlg) {
             PriFrmKDTP0030 = new TfrmKDTP0030(this, *this, BuKbn);
             Place(PriFrmKDTP0030);
@@ -323,7 +328,7 @@ void TfrmKDBG0010::RunAnswerFileConfirmation() {
     hide();
     if (PriFrmKDTP0020) PriFrmKDTP0020->ShowPage(0);
     while (ConfirmAnswerFiles(this)) {
-        if (FinishExam(this)) {
+        if (SubmitAnswerFiles(this)) {
             CloseProgram();
             return;
         }
@@ -425,6 +430,7 @@ bool TfrmKDBG0010::CheckPartStatus() {
 void TfrmKDBG0010::GoToNextPart() {
     const std::optional<int> next = FindNextPart(PartNumber(BuKbn).value_or(0), ReadPartCount());
     if (!next) {
+        if (PriFrmKDMT0020) PriFrmKDMT0020->ShowPage(0);
         FinishExam(this);
     } else {
         const QString program = PartExecutablePath(*next);
