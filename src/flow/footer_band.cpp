@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kDesignedHeight = 23;
+constexpr int kCaptionMargin = 8;
 constexpr int kCaptionFont = 13;
 const QColor kBandColor(0xF5, 0xF5, 0xF5);
 const QColor kLineColor(0xC0, 0xC0, 0xC0);
@@ -33,12 +34,13 @@ FooterBand::FooterBand(QWidget* parent, int dpi)
     setAccessibleName(caption_->text());
     Fill(this, kBandColor);
     resize(width(), ScaleForDpi(kDesignedHeight, dpi));
+    margin_ = ScaleForDpi(kCaptionMargin, dpi);
     line_->setObjectName(u"Panel1"_s);
     line_->setAccessibleName(u"Panel1"_s);
     Fill(line_, kLineColor);
     caption_->setObjectName(u"FooterLbl"_s);
     caption_->setTextFormat(Qt::PlainText);
-    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption_->setAccessibleName(caption_->text());
     QFont font(u"メイリオ"_s);
     font.setPixelSize(ScaleForDpi(kCaptionFont, dpi));
@@ -49,7 +51,7 @@ void FooterBand::PlaceAtBottom() {
     const QWidget* parent = parentWidget();
     setGeometry(0, parent->height() - height(), parent->width(), height());
     line_->setGeometry(0, 0, width(), 1);
-    caption_->setGeometry(0, 1, width(), height() - 1);
+    caption_->setGeometry(margin_, 1, width() - 2 * margin_, height() - 1);
 }
 
 }  // namespace kd

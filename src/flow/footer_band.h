@@ -24,6 +24,7 @@ public:
 private:
     QFrame* line_;
     QLabel* caption_;
+    int margin_ = 0;
 };
 
 }  // namespace kd

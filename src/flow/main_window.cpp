@@ -4,7 +4,6 @@
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
-#include "common/rounding.h"
 #include "common/window_helpers.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
@@ -12,6 +11,7 @@
 #include "flow/answer_package_steps.h"
 #include "flow/exam_end_steps.h"
 #include "flow/examinee_page.h"
+#include "flow/footer_band.h"
 #include "flow/exit_confirmation.h"
 #include "flow/linkage_page.h"
 #include "flow/main_header.h"
@@ -25,7 +25,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
@@ -42,14 +41,10 @@ const QString kLogFile = QStringLiteral("log.txt");
 const QString kBasicInfo = QStringLiteral("基本情報");
 const QString kSystemIni = QStringLiteral("system/system.ini");
 
-constexpr int kFooterHeight = 23;
-
 int Dpi(const QWidget* widget) {
     const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
 }
-
-int Scaled(int designed, int dpi) { return RoundHalfToEven(designed * dpi / 96.0); }
 
 bool LinkagePending() {
     return ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("連携未実行")) == u"1";
@@ -86,25 +81,7 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
     header_->ShowIndicator(false);
     connect(header_, &MainHeader::CloseImgClicked, this, &TfrmKDBG0010::CloseImgClick);
 
-    footerPnl_ = new QFrame(this);
-    footerPnl_->setObjectName(QStringLiteral("FooterPnl"));
-    footerPnl_->setAutoFillBackground(true);
-    QPalette footerColour = footerPnl_->palette();
-    footerColour.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
-    footerPnl_->setPalette(footerColour);
-    footerLinePnl_ = new QFrame(footerPnl_);
-    footerLinePnl_->setObjectName(QStringLiteral("Panel1"));
-    footerLinePnl_->setAutoFillBackground(true);
-    QPalette lineColour = footerLinePnl_->palette();
-    lineColour.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    footerLinePnl_->setPalette(lineColour);
-    footerLbl_ = new QLabel(footerPnl_);
-    footerLbl_->setObjectName(QStringLiteral("FooterLbl"));
-    footerLbl_->setText(ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("委員会名")));
-    footerLbl_->setAccessibleName(footerLbl_->text());
-    QFont footerFont(QStringLiteral("メイリオ"));
-    footerFont.setPixelSize(13);
-    footerLbl_->setFont(footerFont);
+    footerPnl_ = new FooterBand(this, Dpi(this));
 
     nextBtn_ = InvisibleButton(this, QStringLiteral("NextBtn"), QStringLiteral("≫"),
                                QStringLiteral("次へ"));
@@ -135,11 +112,7 @@ void TfrmKDBG0010::resizeEvent(QResizeEvent* event) {
 
 void TfrmKDBG0010::PlaceBand() {
     header_->setGeometry(0, 0, width(), header_->BandHeight());
-    const int footerHeight = Scaled(kFooterHeight, Dpi(this));
-    footerPnl_->setGeometry(0, height() - footerHeight, width(), footerHeight);
-    footerLinePnl_->setGeometry(0, 0, width(), 1);
-    footerLbl_->setGeometry(Scaled(8, Dpi(this)), 1, width() - Scaled(16, Dpi(this)),
-                            footerHeight - 1);
+    footerPnl_->PlaceAtBottom();
 }
 
 void TfrmKDBG0010::showEvent(QShowEvent* event) {

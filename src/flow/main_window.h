@@ -8,11 +8,9 @@
 
 #include <QPointer>
 
-class QFrame;
-class QLabel;
-
 namespace kd {
 
+class FooterBand;
 class MainHeader;
 class StagePage;
 class TfrmKDRK0010;
@@ -77,9 +75,7 @@ private:
     void CloseProgram();
 
     MainHeader* header_;
-    QFrame* footerPnl_;
-    QFrame* footerLinePnl_;
-    QLabel* footerLbl_;
+    FooterBand* footerPnl_;
     TplButton* nextBtn_;
     TplButton* backBtn_;
     TplButton* startBtn_;

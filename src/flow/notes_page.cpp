@@ -19,7 +19,7 @@ TfrmKDTP0030::TfrmKDTP0030(QWidget* owner, StageActions& actions, const QString&
     ApplyBaseFont();
 }
 
-// The host goes before the browser it decorates.
+// Out of line, where the host is a complete type; it goes before the browser it decorates.
 TfrmKDTP0030::~TfrmKDTP0030() = default;
 
 void TfrmKDTP0030::FormShow() {

@@ -62,7 +62,7 @@ TfrmKDTP0040::TfrmKDTP0040(TfrmKDBG0020* owner, std::optional<int> dpi)
     ApplyBaseFont();
 }
 
-// The host goes before the browser it decorates.
+// Out of line, where the host is a complete type; it goes before the browser it decorates.
 TfrmKDTP0040::~TfrmKDTP0040() = default;
 
 void TfrmKDTP0040::showEvent(QShowEvent* event) {

@@ -176,5 +176,21 @@ TEST_F(StageMachineTest, StartRunsTheTestAndHandsOverToTheNextPart) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(StageMachineTest, SampleEditionShowsTheResultBeforeTheNextPart) {
+    exam_.SetIni(u"system/system.ini"_s, u"基本情報"_s, u"サンプル問題"_s, u"1"_s);
+    auto window = Start(u"1"_s);
+    window->NextBtnClick();
+    window->NextBtnClick();
+    window->StartBtnClick();
+    EXPECT_EQ(window->PrintKbn, 50);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(boxes_.Messages().isEmpty());
+
+    window->NextBtnClick();
+    ASSERT_EQ(boxes_.Messages().size(), 1);
+    EXPECT_EQ(boxes_.Messages()[0].Content.Text, u"試験EXEが存在しません。"_s);
+    EXPECT_FALSE(window->isVisible());
+}
+
 }  // namespace
 }  // namespace kd
