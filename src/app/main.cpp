@@ -1,15 +1,15 @@
 // Entry point: one process per copy of the program, serving the part its file name names.
 #include "common/exception_handler.h"
 #include "common/font_config.h"
-#include "common/message_transcript.h"
 #include "flow/main_window.h"
+#include "flow/test_windows.h"
+#include "knowledge/sample_result_page.h"
+#include "knowledge/test_window.h"
 #include "platform/single_instance.h"
 #include "wbui/web_engine_setup.h"
 
 #include <QFileInfo>
 #include <QStringList>
-
-#include <optional>
 
 int main(int argc, char** argv) {
     // Taken before the application object removes the arguments it knows itself.
@@ -23,12 +23,10 @@ int main(int argc, char** argv) {
     if (!kd::AcquireSingleInstanceLock(ownFileName)) return 0;
     QGuiApplication::setApplicationDisplayName(QString());
 
-    kd::QtMessagePresenter boxes;
-    std::optional<kd::TranscriptMessagePresenter> transcript;
-    if (const QString file = qEnvironmentVariable("KD_MESSAGE_TRANSCRIPT"); !file.isEmpty()) {
-        transcript.emplace(file, boxes);
-        kd::SetMessagePresenter(&*transcript);
-    }
+    kd::TestWindows testWindows;
+    testWindows.RunKnowledgeTest = kd::RunKnowledgeTestWindow;
+    testWindows.CreateSampleResultPage = kd::NewSampleResultPage;
+    kd::InstallTestWindows(testWindows);
 
     kd::TfrmKDBG0010 mainWindow(kd::ParseStartArguments(ownFileName, arguments));
     mainWindow.show();

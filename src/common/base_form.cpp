@@ -2,6 +2,7 @@
 
 #include "common/exception_handler.h"
 #include "common/rounding.h"
+#include "common/window_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,12 +60,7 @@ void TfrmKDForm::ApplyBaseFont() {
 }
 
 void TfrmKDForm::CenterOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + CenteredPosition(area.width(), width()),
-         area.top() + CenteredPosition(area.height(), height()));
+    CenterWindowOnScreen(this);
 }
 
 }  // namespace kd

@@ -2,6 +2,7 @@
 
 #include "common/base_form.h"
 #include "common/exception_handler.h"
+#include "common/window_helpers.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -75,12 +76,7 @@ void TfrmKDDialogForm::AddDragHandle(QWidget* handle) {
 }
 
 void TfrmKDDialogForm::CenterOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + CenteredPosition(area.width(), width()),
-         area.top() + CenteredPosition(area.height(), height()));
+    CenterWindowOnScreen(this);
 }
 
 void TfrmKDDialogForm::reject() {}

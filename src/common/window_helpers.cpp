@@ -1,5 +1,9 @@
 #include "common/window_helpers.h"
 
+#include "common/base_form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace kd {
@@ -10,6 +14,15 @@ void BringWindowToFront(QWidget* widget) {
     QWidget* window = widget->window();
     window->raise();
     window->activateWindow();
+}
+
+void CenterWindowOnScreen(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.left() + CenteredPosition(area.width(), window->width()),
+                 area.top() + CenteredPosition(area.height(), window->height()));
 }
 
 }  // namespace kd

@@ -316,11 +316,12 @@ void TfrmKDBG0010::StartBtnClick() {
     const bool knowledge =
         ReadIniString(SetupIniPath(BuKbn), kBasicInfo, QStringLiteral("試験区分")) == u"1";
     PrintKbn = kStageTest;
+    bool held = true;
     if (!knowledge) {
         hide();
         SetTopmost(false);
         try {
-            RunPracticalTest(this, BuKbn);
+            held = RunPracticalTest(this, BuKbn);
         } catch (...) {
             SetTopmost(true);
             throw;
@@ -328,20 +329,26 @@ void TfrmKDBG0010::StartBtnClick() {
         SetTopmost(true);
     } else {
         try {
-            RunKnowledgeTest(this, BuKbn);
+            held = RunKnowledgeTest(this, BuKbn);
         } catch (...) {
             show();
             throw;
         }
         show();
-        if (ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("サンプル問題")) == u"1") {
-            PrintKbn = kStageSampleResult;
-            DrawStepHeader();
-            PriFrmKDMT0020 = CreateSampleResultPage(this, *this, BuKbn);
-            if (PriFrmKDMT0020) {
-                Place(PriFrmKDMT0020);
-                PriFrmKDMT0020->ShowPage(255);
-            }
+    }
+    if (!held) {
+        // A refused exam package: nothing is handed on and nothing is packaged.
+        CloseProgram();
+        return;
+    }
+    if (knowledge &&
+        ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("サンプル問題")) == u"1") {
+        PrintKbn = kStageSampleResult;
+        DrawStepHeader();
+        PriFrmKDMT0020 = CreateSampleResultPage(this, *this, BuKbn);
+        if (PriFrmKDMT0020) {
+            Place(PriFrmKDMT0020);
+            PriFrmKDMT0020->ShowPage(255);
         }
     }
     if (PrintKbn != kStageSampleResult) GoToNextPart();

@@ -12,12 +12,12 @@ TestWindows& Installed() {
 
 void InstallTestWindows(const TestWindows& windows) { Installed() = windows; }
 
-void RunKnowledgeTest(QWidget* owner, const QString& buKbn) {
-    if (Installed().RunKnowledgeTest) Installed().RunKnowledgeTest(owner, buKbn);
+bool RunKnowledgeTest(QWidget* owner, const QString& buKbn) {
+    return !Installed().RunKnowledgeTest || Installed().RunKnowledgeTest(owner, buKbn);
 }
 
-void RunPracticalTest(QWidget* owner, const QString& buKbn) {
-    if (Installed().RunPracticalTest) Installed().RunPracticalTest(owner, buKbn);
+bool RunPracticalTest(QWidget* owner, const QString& buKbn) {
+    return !Installed().RunPracticalTest || Installed().RunPracticalTest(owner, buKbn);
 }
 
 StagePage* CreateSampleResultPage(QWidget* owner, StageActions& actions, const QString& buKbn) {

@@ -15,9 +15,10 @@ class StageActions;
 class StagePage;
 
 struct TestWindows {
-    // Each runs its test window modally and returns when the test is over.
-    std::function<void(QWidget* owner, const QString& buKbn)> RunKnowledgeTest;
-    std::function<void(QWidget* owner, const QString& buKbn)> RunPracticalTest;
+    // Each runs its test window modally and returns when the test is over; false when the test
+    // could not be held (its package was refused) and the program is to end.
+    std::function<bool(QWidget* owner, const QString& buKbn)> RunKnowledgeTest;
+    std::function<bool(QWidget* owner, const QString& buKbn)> RunPracticalTest;
     // The sample-test result page (stage 50); nullptr when there is none to show.
     std::function<StagePage*(QWidget* owner, StageActions& actions, const QString& buKbn)>
         CreateSampleResultPage;
@@ -25,8 +26,8 @@ struct TestWindows {
 
 void InstallTestWindows(const TestWindows& windows);
 
-void RunKnowledgeTest(QWidget* owner, const QString& buKbn);
-void RunPracticalTest(QWidget* owner, const QString& buKbn);
+bool RunKnowledgeTest(QWidget* owner, const QString& buKbn);
+bool RunPracticalTest(QWidget* owner, const QString& buKbn);
 StagePage* CreateSampleResultPage(QWidget* owner, StageActions& actions, const QString& buKbn);
 
 }  // namespace kd

@@ -8,6 +8,13 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 
+QString DrivenProgramFile() { return QString::fromUtf8(KD_DRIVEN_PROGRAM); }
+
+ExamFolderSpec DrivenExam(ExamFolderSpec spec) {
+    spec.ProgramFile = DrivenProgramFile();
+    return spec;
+}
+
 ProgramRun::ProgramRun(const TestExamFolder& exam) : exam_(exam) {
     QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -27,7 +34,9 @@ QProcess& ProgramRun::Start(const QString& copyName, const QStringList& argument
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     // Single-instance locks of this run stay apart from every other test's.
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
-    environment.insert(u"KD_MESSAGE_TRANSCRIPT"_s, runtime_.filePath(u"messages.txt"_s));
+    environment.insert(u"KD_E2E_DIR"_s, runtime_.path());
+    // No operator setting of this machine reaches the copies: they use the build's password.
+    environment.insert(u"XDG_CONFIG_HOME"_s, runtime_.path());
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start(exam_.FilePath(copyName), arguments);
@@ -48,6 +57,18 @@ QStringList ProgramRun::Messages() const {
     QFile file(runtime_.filePath(u"messages.txt"_s));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void ProgramRun::Script(const QString& part, const QStringList& steps) const {
+    QFile file(runtime_.filePath(part + u".txt"_s));
+    if (file.open(QIODevice::WriteOnly)) file.write(steps.join(u'\n').toUtf8());
+}
+
+QString ProgramRun::ScriptResult(const QString& part) const {
+    QFile file(runtime_.filePath(part + u".log"_s));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.last();
 }
 
 bool ProgramRun::WaitFor(const std::function<bool()>& condition, int milliseconds) {

@@ -11,6 +11,12 @@
 
 namespace kd {
 
+// The test build of the program, which plays scripts of candidate actions (tests/e2e/driver).
+QString DrivenProgramFile();
+
+// A demo exam folder whose program copies are that test build.
+ExamFolderSpec DrivenExam(ExamFolderSpec spec = ExamFolderSpec());
+
 class ProgramRun {
 public:
     explicit ProgramRun(const TestExamFolder& exam);
@@ -24,6 +30,11 @@ public:
     qsizetype LogLineCount(const QString& relativePath, const QString& text) const;
     // Every box the copies showed, one "title TAB text" line each.
     QStringList Messages() const;
+
+    // The candidate's actions for the copy of that part (one step a line, fields split by TABs).
+    void Script(const QString& part, const QStringList& steps) const;
+    // "done" once the copy of that part has played its script, "failed: …" when it got stuck.
+    QString ScriptResult(const QString& part) const;
 
     // Polls until the condition holds; false after the time-out.
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 30000);

@@ -10,11 +10,7 @@ const QString kStarted = u"KDBG0010：受験プログラムを開始"_s;
 const QString kShown = u"KDBG0010：受験プログラム表示処理"_s;
 const QString kPart1 = u"[1]知識試験"_s;
 
-ExamFolderSpec WithCopies() {
-    ExamFolderSpec spec;
-    spec.ProgramFile = BuiltProgramFile();
-    return spec;
-}
+ExamFolderSpec WithCopies() { return DrivenExam(); }
 
 TEST(ProgramStart, SecondStartOfTheSameCopyEndsSilently) {
     TestExamFolder exam(WithCopies());
@@ -50,11 +46,13 @@ TEST(ProgramStart, FinishedPartShowsThatTheTestIsOver) {
     TestExamFolder exam(WithCopies());
     exam.SetIni(u"system/1/setup.ini"_s, u"基本情報"_s, u"正常終了"_s, u"E"_s);
     ProgramRun run(exam);
-    run.Start(kPart1);
+    QProcess& copy = run.Start(kPart1);
 
-    ASSERT_TRUE(run.WaitFor([&] { return !run.Messages().isEmpty(); }));
+    ASSERT_TRUE(copy.waitForFinished(30000)) << "the copy ends once the notice is answered";
+    EXPECT_EQ(copy.exitCode(), 0);
     EXPECT_EQ(run.Messages(), QStringList{u"情報\t試験は終了しています。"_s});
     EXPECT_EQ(exam.Ini(u"system/1/setup.ini"_s, u"基本情報"_s, u"試験開始"_s), u"1"_s);
+    EXPECT_EQ(run.LogLineCount(u"system/1/log.txt"_s, u"KDBG0010：受験プログラム終了"_s), 1);
 }
 
 }  // namespace

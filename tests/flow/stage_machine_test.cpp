@@ -7,6 +7,7 @@
 #include "flow/linkage_page.h"
 #include "flow/notes_page.h"
 #include "flow/start_page.h"
+#include "flow/test_windows.h"
 #include "support/modal_script.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,19 @@ TEST_F(StageMachineTest, SampleEditionShowsTheResultBeforeTheNextPart) {
     ASSERT_EQ(boxes_.Messages().size(), 1);
     EXPECT_EQ(boxes_.Messages()[0].Content.Text, u"試験EXEが存在しません。"_s);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(StageMachineTest, RefusedTestEndsTheProgramWithoutHandingOn) {
+    InstallTestWindows({[](QWidget*, const QString&) { return false; }, {}, {}});
+    auto window = Start(u"1"_s);
+    window->NextBtnClick();
+    window->NextBtnClick();
+    window->StartBtnClick();
+    InstallTestWindows({});
+
+    EXPECT_TRUE(boxes_.Messages().isEmpty()) << "no next part is looked for";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->CloseFlg);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A presenter that writes down every box before showing it, so that a run of the real program
-// can be followed from outside (the program's end-to-end tests).
+// A presenter that writes down every box before handing it on, so that a test can follow a run of
+// the program from outside.
 #pragma once
 
 #include "common/message_box.h"

@@ -1,4 +1,4 @@
-#include "common/message_transcript.h"
+#include "e2e/driver/message_transcript.h"
 
 #include <QFile>
 

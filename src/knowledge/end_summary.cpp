@@ -1,0 +1,194 @@
+#include "knowledge/end_summary.h"
+
+#include "clock/dialog_buttons.h"
+#include "clock/time_extension.h"
+#include "common/base_form.h"
+#include "common/ini_file.h"
+#include "common/window_helpers.h"
+#include "controls/modal_result.h"
+#include "controls/tpl_button.h"
+#include "flow/part_status.h"
+#include "knowledge/answer_sheet.h"
+#include "knowledge/end_summary_layout.h"
+#include "knowledge/end_summary_lines.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace kd {
+namespace {
+
+const QColor kSelectedLineColor(0x33, 0x99, 0xFF);
+const QColor kLinkColor(0xFF, 0x00, 0x00);
+constexpr int kMessagePixelSize = 16;
+constexpr int kListPixelSize = 15;
+constexpr int kTextLeft = 5;
+constexpr int kTextTop = 1;
+// Room right of the widest line in the list's horizontal scroll extent.
+constexpr int kExtentMargin = 10;
+
+QFont BaseFont(int pixelSize) {
+    QFont font(BaseFontFamily());
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Draws a line as the summary's list does: blue with a focus rectangle when selected or
+// focused, the text 5 pixels in and 1 down.
+class SummaryLineDelegate : public QStyledItemDelegate {
+public:
+    SummaryLineDelegate(int itemHeight, QObject* parent)
+        : QStyledItemDelegate(parent), itemHeight_(itemHeight) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        const bool focused = option.state & QStyle::State_HasFocus;
+        painter->save();
+        painter->fillRect(option.rect, option.palette.base());
+        if (selected || focused) {
+            painter->fillRect(option.rect, kSelectedLineColor);
+            QPen pen(option.palette.color(QPalette::HighlightedText), 1, Qt::DotLine);
+            painter->setPen(pen);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        painter->setFont(option.font);
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect textRect = option.rect.adjusted(kTextLeft, kTextTop, 0, 0);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int textWidth =
+            QFontMetrics(option.font).horizontalAdvance(index.data(Qt::DisplayRole).toString());
+        return {textWidth + kExtentMargin, itemHeight_};
+    }
+
+private:
+    int itemHeight_;
+};
+
+void GrowBy(QWidget* widget, const QSize& delta) {
+    widget->resize(widget->size() + delta);
+}
+
+}  // namespace
+
+TfrmKDMT0010::TfrmKDMT0010(QWidget* owner)
+    : TfrmKDDialogForm(owner, EndSummaryGeometry(false).WindowSize) {
+    setObjectName(QStringLiteral("frmKDMT0010"));
+    setWindowTitle(QStringLiteral("知識試験の終了"));
+    QWidget* body = ClientArea();
+
+    midashiMem_ = new QLabel(body);
+    midashiMem_->setObjectName(QStringLiteral("MidashiMem"));
+    midashiMem_->setFont(BaseFont(kMessagePixelSize));
+    midashiMem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    kaitoBox_ = new QListWidget(body);
+    kaitoBox_->setObjectName(QStringLiteral("kaitoBox"));
+    kaitoBox_->setAccessibleName(QStringLiteral("解答状況"));
+    kaitoBox_->setFont(BaseFont(kListPixelSize));
+    kaitoBox_->setItemDelegate(
+        new SummaryLineDelegate(EndSummaryItemHeight(BaseFontFamily()), kaitoBox_));
+    kaitoBox_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    kaitoBox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPalette listPalette = kaitoBox_->palette();
+    listPalette.setColor(QPalette::Base, Qt::white);
+    listPalette.setColor(QPalette::Text, Qt::black);
+    listPalette.setColor(QPalette::HighlightedText, Qt::white);
+    kaitoBox_->setPalette(listPalette);
+    connect(kaitoBox_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { KaitoBoxDblClick(kaitoBox_->row(item)); });
+
+    const QString linkText =
+        QStringLiteral("試験監督者の指示により、試験時間を延長する場合はこちら");
+    shikenTimeLbl_ = new QLabel(linkText, body);
+    shikenTimeLbl_->setObjectName(QStringLiteral("ShikenTimeLbl"));
+    shikenTimeLbl_->setAccessibleName(linkText);
+    QFont linkFont = BaseFont(kMessagePixelSize);
+    linkFont.setUnderline(true);
+    shikenTimeLbl_->setFont(linkFont);
+    SetTextColor(shikenTimeLbl_, kLinkColor);
+    shikenTimeLbl_->setCursor(Qt::PointingHandCursor);
+    shikenTimeLbl_->installEventFilter(this);
+    shikenTimeLbl_->hide();
+
+    endBtn_ = MakeDialogButton(body, QStringLiteral("EndBtn"), QString(),
+                               DialogButtonLook::Affirmative, kModalResultOk);
+    cancelBtn_ = MakeDialogButton(body, QStringLiteral("CancelBtn"), QStringLiteral("いいえ"),
+                                  DialogButtonLook::Negative, kModalResultCancel);
+    setFocusProxy(kaitoBox_);
+}
+
+void TfrmKDMT0010::SetAnswerSheet(const AnswerSheet& sheet) {
+    setumonSuList_ = sheet.SetumonSuList;
+    ansChoiceList_ = sheet.AnsChoiceList;
+}
+
+void TfrmKDMT0010::showEvent(QShowEvent* event) {
+    FillTexts();
+    TfrmKDDialogForm::showEvent(event);
+    if (ShikenTimeOutFlg)
+        BringWindowToFront(this);
+}
+
+void TfrmKDMT0010::FillTexts() {
+    const EndSummaryLayout layout = EndSummaryGeometry(ShikenTimeOutFlg);
+    const QSize delta = layout.WindowSize - size();
+    setFixedSize(layout.WindowSize);
+    GrowBy(TitlePanel(), QSize(delta.width(), 0));
+    GrowBy(TitleLabel(), QSize(delta.width(), 0));
+    GrowBy(ClientArea(), delta);
+    midashiMem_->setGeometry(layout.Message);
+    kaitoBox_->setGeometry(layout.List);
+    shikenTimeLbl_->setGeometry(layout.Link);
+    endBtn_->setGeometry(layout.EndButton);
+    cancelBtn_->setGeometry(layout.CancelButton);
+
+    const QString partName =
+        ReadIniString(SetupIniPath(BuKbn), QStringLiteral("基本情報"), QStringLiteral("部種名称"));
+    const EndSummaryWording wording = EndSummaryTexts(partName, ShikenTimeOutFlg);
+    SetTitle(wording.Title);
+    midashiMem_->setText(wording.Message);
+    midashiMem_->setAccessibleName(wording.Message);
+    endBtn_->CaptionA().SetCaption(wording.EndCaption);
+    cancelBtn_->setVisible(!ShikenTimeOutFlg);
+    shikenTimeLbl_->setVisible(ShikenTimeOutFlg);
+
+    kaitoBox_->clear();
+    kaitoBox_->addItems(EndSummaryLines(LoadQuestionNaming(BuKbn), setumonSuList_, ansChoiceList_));
+}
+
+void TfrmKDMT0010::KaitoBoxDblClick(int row) {
+    if (ShikenTimeOutFlg || row < 0)
+        return;
+    ClickIndex = row;
+    done(kModalResultYes);
+}
+
+void TfrmKDMT0010::ShikenTimeLblClick() {
+    if (RunTimeExtension(this, BuKbn))
+        done(kModalResultCancel);
+}
+
+bool TfrmKDMT0010::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == shikenTimeLbl_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            shikenTimeLbl_->rect().contains(mouse->position().toPoint())) {
+            ShikenTimeLblClick();
+            return true;
+        }
+    }
+    return TfrmKDDialogForm::eventFilter(watched, event);
+}
+
+}  // namespace kd

@@ -1,0 +1,84 @@
+#include "e2e/candidate_steps.h"
+#include "e2e/program_run.h"
+#include "flow/archive_password.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+// Runs a standard archive tool and returns what it printed; empty when it failed.
+QString Tool(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Entry names in the order `unzip -Z1` lists them.
+QStringList Entries(const QString& archive) {
+    return Tool(u"unzip"_s, {u"-Z1"_s, archive}).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
+    TestExamFolder exam(DrivenExam(ExamFolderSpecOfKinds({u"1"_s, u"1"_s})));
+    const QString part1 = exam.Ini(u"system/1/setup.ini"_s, u"基本情報"_s, u"部種名称"_s);
+    ProgramRun run(exam);
+    run.Script(u"1"_s, ToTheStartScreen() + SitKnowledgeTest(2, 2));
+    run.Script(u"2"_s, NotesToTheStartScreen() + SitKnowledgeTest(2, 3) +
+                           QStringList{u"wait\tfrmKDTF0020"_s, u"click\tOkBtn"_s});
+    QProcess& first = run.Start(u"[1]"_s + part1);
+
+    ASSERT_TRUE(first.waitForFinished(120000)) << run.ScriptResult(u"1"_s).toStdString();
+    EXPECT_EQ(run.ScriptResult(u"1"_s), u"done"_s);
+    ASSERT_TRUE(run.WaitFor([&] { return run.ScriptResult(u"2"_s) == u"ok: click OkBtn"_s; },
+                            120000))
+        << "part 2's copy, started by part 1: " << run.ScriptResult(u"2"_s).toStdString();
+    EXPECT_TRUE(run.Log(u"system/2/log.txt"_s).contains(u"KDBG0010：受験プログラム終了"_s) ||
+                run.WaitFor([&] {
+                    return run.Log(u"system/2/log.txt"_s).contains(u"KDBG0010：受験プログラム終了"_s);
+                }));
+    EXPECT_EQ(exam.Ini(u"system/1/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), u"E"_s);
+    EXPECT_EQ(exam.Ini(u"system/2/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), u"E"_s);
+
+    const QDir parent(exam.ParentPath());
+    const QStringList packages = parent.entryList({u"*.kdz"_s}, QDir::Files);
+    const QStringList backups = parent.entryList({u"バックアップ用_*.zip"_s}, QDir::Files);
+    ASSERT_EQ(packages.size(), 1);
+    ASSERT_EQ(backups.size(), 1);
+    const QString package = parent.filePath(packages[0]);
+    const QString backup = parent.filePath(backups[0]);
+    EXPECT_TRUE(packages[0].startsWith(u"12345_"_s)) << packages[0].toStdString();
+    EXPECT_TRUE(packages[0].contains(u"_1001［"_s)) << packages[0].toStdString();
+    EXPECT_TRUE(packages[0].endsWith(u"提出用答案(1).kdz"_s)) << packages[0].toStdString();
+
+    EXPECT_EQ(Entries(package),
+              (QStringList{u"system.ini"_s, u"shiken.ini"_s, u"log.txt"_s, u"1/a.csv"_s,
+                           u"1/log.txt"_s, u"2/a.csv"_s, u"2/log.txt"_s}));
+    const QStringList backupEntries = Entries(backup);
+    EXPECT_TRUE(backupEntries.contains(u"system/system.ini"_s));
+    EXPECT_TRUE(backupEntries.contains(u"system/1/a.csv"_s));
+
+    // Standard tools open both archives with the password.
+    const QString password = QString::fromLatin1(DefaultArchivePassword());
+    for (const QString& archive : {package, backup}) {
+        SCOPED_TRACE(archive.toStdString());
+        EXPECT_FALSE(Tool(u"unzip"_s, {u"-t"_s, u"-P"_s, password, archive}).isEmpty());
+        EXPECT_TRUE(Tool(u"7z"_s, {u"t"_s, u"-p"_s + password, archive}).contains(u"Everything is Ok"_s));
+    }
+    const QString answers1 = Tool(u"unzip"_s, {u"-p"_s, u"-P"_s, password, package, u"1/a.csv"_s});
+    const QString answers2 = Tool(u"unzip"_s, {u"-p"_s, u"-P"_s, password, package, u"2/a.csv"_s});
+    EXPECT_TRUE(answers1.contains(u",12345,1001,2"_s)) << answers1.toStdString();
+    EXPECT_TRUE(answers2.contains(u",12345,1001,3"_s)) << answers2.toStdString();
+
+    EXPECT_FALSE(QFile::exists(exam.FilePath(u"system/1/a.csv"_s))) << "the answers are gone";
+    EXPECT_FALSE(QFile::exists(exam.FilePath(u"system/2/a.csv"_s)));
+}
+
+}  // namespace
+}  // namespace kd
