@@ -46,4 +46,8 @@ int RoundHalfToEven(double x) {
     return static_cast<int>(std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1);
 }
 
+int ScaleForDpi(int designed, int dpi) {
+    return RoundHalfToEven(designed * double(dpi) / 96.0);
+}
+
 }  // namespace kd

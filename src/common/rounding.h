@@ -16,4 +16,7 @@ double RoundUp(int decimals, double x);
 // Nearest integer, halves to even (the display-scaling and centring rule).
 int RoundHalfToEven(double x);
 
+// Designed sizes are for 96 pixels per inch: round(designed × dpi / 96), halves to even.
+int ScaleForDpi(int designed, int dpi);
+
 }  // namespace kd

@@ -178,7 +178,7 @@ TfrmKDTP0020::TfrmKDTP0020(QWidget* owner, StageActions& actions, const QString&
 }
 
 int TfrmKDTP0020::Scaled(int designed) const {
-    return RoundHalfToEven(double(designed) * dpi_ / kDesignDpi);
+    return ScaleForDpi(designed, dpi_);
 }
 
 QRect TfrmKDTP0020::ScaledRect(int x, int y, int width, int height) const {

@@ -1,6 +1,7 @@
 #include "flow/footer_band.h"
 
 #include "common/ini_file.h"
+#include "common/rounding.h"
 #include "flow/step_header.h"
 
 #include <QLabel>

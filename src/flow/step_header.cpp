@@ -114,10 +114,6 @@ int CentreOf(const QRect& circle) {
 
 }  // namespace
 
-int ScaleForDpi(int designed, int dpi) {
-    return Round(designed * double(dpi) / 96.0);
-}
-
 QList<StepHeaderPart> ReadStepHeaderParts() {
     QList<StepHeaderPart> parts;
     const int count = ReadPartCount();

@@ -19,9 +19,6 @@ inline constexpr quint32 kStepLightOrange = 0xF4B183;  // test not yet reached
 inline constexpr quint32 kStepOrange = 0xFF6600;       // test current
 inline constexpr quint32 kBracketColor = 0xBFBFBF;
 
-// Designed sizes are for 96 pixels per inch: round(designed × dpi / 96), halves to even.
-int ScaleForDpi(int designed, int dpi);
-
 struct StepHeaderPart {
     QString Name;  // 部種名称
     bool HasNotes = false;

@@ -1,5 +1,6 @@
 #include "knowledge/answer_sheet_rows.h"
 
+#include "common/rounding.h"
 #include "flow/step_header.h"
 
 #include <QLabel>

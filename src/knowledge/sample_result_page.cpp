@@ -3,6 +3,7 @@
 #include "common/ini_file.h"
 #include "common/operation_log.h"
 #include "common/program_folder.h"
+#include "common/rounding.h"
 #include "controls/tpl_button.h"
 #include "flow/examinee_info.h"
 #include "flow/notes_page_parts.h"

@@ -8,6 +8,7 @@
 #include "common/message_box.h"
 #include "common/operation_log.h"
 #include "common/program_folder.h"
+#include "common/rounding.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 #include "controls/transparent_panel.h"
