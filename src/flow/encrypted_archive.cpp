@@ -10,6 +10,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qsizetype kReadChunk = 256 * 1024;
+constexpr qsizetype kProbeSize = 64 * 1024;
+// A shorter start says little about the rest, and deflating it costs next to nothing.
+constexpr qsizetype kShortestProbe = 4 * 1024;
+constexpr int kProbeLevel = 1;
+constexpr zip_uint32_t kDeflateLevel = 0;  // the library's default
 
 QString CodeText(int code) {
     zip_error_t error;
@@ -27,16 +32,20 @@ QString ArchiveText(zip_t* archive) {
     throw ArchiveError(subject + u": "_s + text);
 }
 
-// libzip opens the sources only while it writes, where a failure no longer names the file; an
-// unreadable source is found here instead.
-void CheckReadable(const QString& sourcePath) {
+// Reading the start of the source also finds an unreadable one here: libzip opens the sources only
+// while it writes, where a failure no longer names the file.
+QByteArray ReadHead(const QString& sourcePath) {
     QFile file(sourcePath);
     if (!file.open(QIODevice::ReadOnly))
         Fail(sourcePath, file.errorString());
+    QByteArray head = file.read(kProbeSize);
+    if (file.error() != QFileDevice::NoError)
+        Fail(sourcePath, file.errorString());
+    return head;
 }
 
 void AddEntry(zip_t* archive, const ArchiveEntry& entry, const QByteArray& password) {
-    CheckReadable(entry.SourcePath);
+    const bool deflate = WorthDeflating(ReadHead(entry.SourcePath));
     zip_source_t* source =
         zip_source_file(archive, QFile::encodeName(entry.SourcePath).constData(), 0, -1);
     if (!source)
@@ -48,13 +57,23 @@ void AddEntry(zip_t* archive, const ArchiveEntry& entry, const QByteArray& passw
         Fail(entry.Name, ArchiveText(archive));
     }
     const auto at = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 0) < 0 ||
+    const zip_int32_t method = deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+    if (zip_set_file_compression(archive, at, method, kDeflateLevel) < 0 ||
         zip_file_set_encryption(archive, at, ZIP_EM_TRAD_PKWARE, password.constData()) < 0) {
         Fail(entry.Name, ArchiveText(archive));
     }
 }
 
 }  // namespace
+
+bool WorthDeflating(QByteArrayView head) {
+    if (head.size() < kShortestProbe)
+        return true;
+    const QByteArray packed =
+        qCompress(reinterpret_cast<const uchar*>(head.data()), head.size(), kProbeLevel);
+    // At least a tenth saved; qCompress adds a length and the zlib frame.
+    return (packed.size() - 10) * 10 < head.size() * 9;
+}
 
 ArchiveError::ArchiveError(const QString& text)
     : std::runtime_error(text.toStdString()), text_(text) {}

@@ -1,5 +1,5 @@
-// Encrypted ZIP archives: writing entries with Deflate and the traditional PKWARE encryption, and
-// reading them back with the password.
+// Encrypted ZIP archives: writing entries with Deflate (or stored when they do not compress) and the
+// traditional PKWARE encryption, and reading them back with the password.
 #pragma once
 
 #include "flow/answer_package_contents.h"
@@ -29,10 +29,16 @@ private:
 };
 
 // Adds the entries to the archive at path, creating it when missing; an archive already there is
-// opened and extended, an entry of the same name replaced. Every added entry is Deflate-compressed,
-// encrypted with password and named in UTF-8. Nothing is written when an error is thrown.
+// opened and extended, an entry of the same name replaced. Every added entry is encrypted with
+// password and named in UTF-8; it is Deflate-compressed when WorthDeflating its first 64 KiB, stored
+// otherwise. Nothing is written when an error is thrown.
 void WriteEncryptedArchive(const QString& path, const QList<ArchiveEntry>& entries,
                            const QByteArray& password);
+
+// Whether the data that begins with head shrinks enough under Deflate to pay for its time: data
+// already compressed (pictures, office documents, archives) hardly does. A start shorter than 4 KiB
+// is always deflated.
+bool WorthDeflating(QByteArrayView head);
 
 struct ArchiveEntryInfo {
     QString Name;

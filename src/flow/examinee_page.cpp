@@ -6,6 +6,7 @@
 #include "common/program_folder.h"
 #include "common/rounding.h"
 #include "common/time_source.h"
+#include "common/white_key.h"
 #include "controls/tpl_button.h"
 #include "flow/examinee_info.h"
 
@@ -92,19 +93,6 @@ private:
     QColor fill_;
     int frameWidth_;
 };
-
-// White is the transparent colour of the title images.
-QImage WhiteTransparent(const QImage& source) {
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & RGB_MASK) == (qRgb(255, 255, 255) & RGB_MASK))
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return image;
-}
 
 // A title image of system/Image; null when missing or unreadable, so that the text is shown.
 QImage TitleImage(const QString& baseName, const QString& extensionKey) {

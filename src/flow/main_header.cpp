@@ -3,6 +3,7 @@
 #include "common/base_form.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
+#include "common/white_key.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -71,23 +72,14 @@ QFrame* NewPanel(QWidget* parent, const QString& name) {
     return panel;
 }
 
-// White is the images' see-through colour; keyed before scaling so edges blend into the band.
 QPixmap KeyedImage(const QString& file, const HeaderImagePlace& place) {
     QImage source(file);
     QImage canvas(place.Panel.size(), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     if (!source.isNull()) {
-        source = source.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < source.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
-            for (int x = 0; x < source.width(); ++x) {
-                if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu)
-                    line[x] = 0;
-            }
-        }
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(place.Image, source);
+        painter.drawImage(place.Image, WhiteTransparent(source));
     }
     return QPixmap::fromImage(canvas);
 }

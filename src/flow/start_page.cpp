@@ -3,6 +3,7 @@
 #include "common/ini_file.h"
 #include "common/operation_log.h"
 #include "common/rounding.h"
+#include "common/white_key.h"
 #include "controls/tpl_button.h"
 #include "flow/examinee_info.h"
 #include "flow/notes_page_parts.h"
@@ -52,19 +53,6 @@ const QColor kHonbunColor(0xFF, 0x00, 0x00);
 
 QString Displayed(QString text) {
     return text.replace(u"\r\n"_s, u"\n"_s);
-}
-
-// White is the title images' see-through colour; keyed before scaling so the edges blend in.
-QImage WhiteKeyed(const QImage& source) {
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & RGB_MASK) == RGB_MASK)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return image;
 }
 
 }  // namespace
@@ -261,7 +249,7 @@ bool TfrmKDTP0060::DrawTitleImage(QLabel* control, const QString& path) {
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(geometry.Drawn, WhiteKeyed(image));
+        painter.drawImage(geometry.Drawn, WhiteTransparent(image));
     }
     control->setPixmap(canvas);
     control->resize(geometry.Control);

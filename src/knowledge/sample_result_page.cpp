@@ -4,6 +4,7 @@
 #include "common/operation_log.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
+#include "common/white_key.h"
 #include "controls/tpl_button.h"
 #include "flow/examinee_info.h"
 #include "flow/notes_page_parts.h"
@@ -65,19 +66,6 @@ QString SystemText(const QString& key) {
 QImage TitleImage(const QString& baseName, const QString& extensionKey) {
     const QString path = ProgramPath(u"system/Image/"_s + baseName + SystemText(extensionKey));
     return QFileInfo(path).isFile() ? QImage(path) : QImage();
-}
-
-// White is the see-through colour of the title images.
-QImage WhiteTransparent(const QImage& source) {
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & RGB_MASK) == RGB_MASK)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return image;
 }
 
 void DrawTitleImage(QPainter& painter, const QImage& image, const QRect& rect) {
