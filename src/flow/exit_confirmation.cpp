@@ -25,7 +25,7 @@ TplButton* MakeButton(QWidget* parent, const QString& name, const QString& capti
 }  // namespace
 
 TfrmKDED0010::TfrmKDED0010(QWidget* owner) : TfrmKDDialogForm(owner, QSize(439, 116)) {
-    setObjectName(u"TfrmKDED0010"_s);
+    setObjectName(u"frmKDED0010"_s);
     const QString title = u"受験プログラムの終了"_s;
     setWindowTitle(title);
     setAccessibleName(title);

@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <sys/mount.h>
+
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
@@ -244,6 +246,34 @@ TEST(AnswerPackageDiskFullTest, FullDiskFailsWithoutLosingAnything) {
 
     PutFile(exam + u"実技用/大きな解答.xlsx"_s, big.left(1000), AnswerSaveTime());
     EXPECT_TRUE(WriteAnswerPackage().Success);
+}
+
+// The folder above the exam folder takes no files (a read-only share): the package fails with its
+// reason and the answers stay where they are.
+TEST(AnswerPackageReadOnlyParentTest, PackageFailsAndTheAnswersStay) {
+    SmallFileSystem disk(64 * 1024 * 1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this process may not mount a file system";
+    const ScopedConfigFolder config;
+    const QString exam = disk.Path() + u"/exam/"_s;
+    WriteExamFolder(ExamFolderSpec(), exam);
+    SetProgramFolder(exam);
+    PrepareExamForPackage(exam);
+    // The exam folder keeps a writable mount of its own; the rest of the disk turns read-only.
+    const QByteArray examPath = QFile::encodeName(exam);
+    const QByteArray diskPath = QFile::encodeName(disk.Path());
+    ASSERT_EQ(::mount(examPath.constData(), examPath.constData(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(::mount(nullptr, diskPath.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                      nullptr),
+              0);
+
+    const ArchiveOutcome package = WriteAnswerPackage();
+    EXPECT_FALSE(package.Success);
+    EXPECT_TRUE(package.ErrorText.contains(u"提出用答案"_s)) << package.ErrorText.toStdString();
+    EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(QFile::exists(exam + u"system/1/a.csv"_s)) << "the answers stay";
+
+    ::umount2(examPath.constData(), MNT_DETACH);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(StageMachineTest, ConfirmedCloseKeepsWhatWasTyped) {
     QTest::keyClicks(venue, u"123"_s);
 
     ModalScript script;
-    script.Then(u"TfrmKDED0010"_s, [](QWidget* dialog) { ClickButton(dialog, "EndBtn"); });
+    script.Then(u"frmKDED0010"_s, [](QWidget* dialog) { ClickButton(dialog, "EndBtn"); });
     window->CloseImgClick();
 
     EXPECT_TRUE(script.Finished());
