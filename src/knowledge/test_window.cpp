@@ -645,31 +645,17 @@ void TfrmKDMainT::PrintCmbChange() {
 }
 
 void TfrmKDMainT::BackBtnClick() {
-    questionTree_->setFocus();
-    const NavigationStep step = NavigationButtonStep(list_, Navigation.Mode, SelectedEntry(),
-                                                     Navigation.Headings, NavigationButton::Back);
-    if (!step.LogText.isEmpty())
-        WriteLog(step.LogText, BuKbn);
-    Navigation.Headings = step.Headings;
-    switch (step.What) {
-        case NavigationStep::Kind::Nothing:
-            break;
-        case NavigationStep::Kind::Select:
-            Select(step.Entry, false);
-            break;
-        case NavigationStep::Kind::SelectFirstAnew:
-            Select({0, -1}, true);
-            break;
-        case NavigationStep::Kind::ShowPage:
-            ShowSelectedPage();
-            break;
-    }
+    NavigationButtonClick(NavigationButton::Back);
 }
 
 void TfrmKDMainT::NextBtnClick() {
+    NavigationButtonClick(NavigationButton::Next);
+}
+
+void TfrmKDMainT::NavigationButtonClick(NavigationButton button) {
     questionTree_->setFocus();
-    const NavigationStep step = NavigationButtonStep(list_, Navigation.Mode, SelectedEntry(),
-                                                     Navigation.Headings, NavigationButton::Next);
+    const NavigationStep step =
+        NavigationButtonStep(list_, Navigation.Mode, SelectedEntry(), Navigation.Headings, button);
     if (!step.LogText.isEmpty())
         WriteLog(step.LogText, BuKbn);
     Navigation.Headings = step.Headings;

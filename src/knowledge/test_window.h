@@ -83,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void NavigationButtonClick(NavigationButton button);
     void BuildControls();
     void FormShow();
     bool ShowTimeSetup();
