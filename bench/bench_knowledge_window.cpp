@@ -6,7 +6,7 @@
 #include "common/message_box.h"
 #include "common/program_folder.h"
 #include "exam_folder_builder.h"
-#include "exam_folder_spec.h"
+#include "exam_folder_plan.h"
 #include "knowledge/test_window.h"
 #include "wbui/web_engine_setup.h"
 
@@ -50,7 +50,7 @@ struct RunningWindow {
     std::unique_ptr<kd::TfrmKDMainT> window;
 
     RunningWindow() {
-        kd::WriteExamFolder(kd::ExamFolderSpec(), dir.path());
+        kd::WriteExamFolder(kd::ExamFolderPlan(), dir.path());
         kd::SetProgramFolder(dir.path() + u'/');
         kd::WriteIniString(u"system/shiken.ini"_s, u"受験者情報"_s, u"会場コード"_s, false,
                            u"12345"_s);

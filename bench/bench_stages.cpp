@@ -5,7 +5,7 @@
 #include "common/message_box.h"
 #include "common/program_folder.h"
 #include "exam_folder_builder.h"
-#include "exam_folder_spec.h"
+#include "exam_folder_plan.h"
 #include "flow/examinee_page.h"
 #include "flow/main_window.h"
 #include "flow/notes_page.h"
@@ -78,7 +78,8 @@ int RunChild(int argc, char** argv, const QString& examFolder, qint64 startedAtN
     FirstPaint mainPainted(&window);
     window.show();
     QTest::qWaitFor([&] { return mainPainted.Painted() && window.PrintKbn == 20; }, 30000);
-    const auto started = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(startedAtNs));
+    const auto started =
+        std::chrono::steady_clock::time_point(std::chrono::nanoseconds(startedAtNs));
 
     FillExamineePage(window.PriFrmKDTP0020);
     FirstPaint notesPainted(window.PriFrmKDTP0030);
@@ -113,7 +114,8 @@ Timings RunOnce(const QString& self, const QString& examFolder) {
                                            .count())});
     child.waitForFinished(60000);
     const QStringList figures = QString::fromUtf8(child.readAllStandardOutput()).split(u' ');
-    if (figures.size() < 2) return {};
+    if (figures.size() < 2)
+        return {};
     return {figures[0].toDouble(), figures[1].toDouble()};
 }
 
@@ -121,7 +123,7 @@ QString& ExamFolder() {
     static QTemporaryDir dir;
     static QString folder = [] {
         const QString path = dir.path() + u"/exam"_s;
-        kd::WriteExamFolder(kd::ExamFolderSpec(), path);
+        kd::WriteExamFolder(kd::ExamFolderPlan(), path);
         return path;
     }();
     return folder;
@@ -133,12 +135,18 @@ QString& Self() {
 }
 
 void BM_FirstFrame(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(RunOnce(Self(), ExamFolder()).FirstFrame / 1000.0);
+    for (auto _ : state)
+        state.SetIterationTime(RunOnce(Self(), ExamFolder()).FirstFrame / 1000.0);
 }
-BENCHMARK(BM_FirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+BENCHMARK(BM_FirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9);
 
 void BM_ExamineeToNotesPage(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(RunOnce(Self(), ExamFolder()).PageSwitch / 1000.0);
+    for (auto _ : state)
+        state.SetIterationTime(RunOnce(Self(), ExamFolder()).PageSwitch / 1000.0);
 }
 BENCHMARK(BM_ExamineeToNotesPage)
     ->UseManualTime()
@@ -152,7 +160,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
         return RunChild(argc, argv, QString::fromLocal8Bit(argv[2]), std::atoll(argv[3]));
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The demo folder's pictures are drawn with fonts, which need the GUI application.
     QGuiApplication app(argc, argv);
     Self() = QCoreApplication::applicationFilePath();

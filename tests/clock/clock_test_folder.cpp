@@ -21,7 +21,7 @@ QString SetupIni(const QString& part) {
 
 }  // namespace
 
-ClockTestFolder::ClockTestFolder(const ExamFolderSpec& spec) : Folder(spec) {
+ClockTestFolder::ClockTestFolder(const ExamFolderPlan& plan) : Folder(plan) {
     SetProgramFolder(Folder.Path());
 }
 

@@ -12,7 +12,7 @@ namespace kd {
 // Part 1 is a knowledge part, part 2 a practical one.
 class ClockTestFolder {
 public:
-    explicit ClockTestFolder(const ExamFolderSpec& spec = ExamFolderSpec());
+    explicit ClockTestFolder(const ExamFolderPlan& plan = ExamFolderPlan());
 
     QString ExamTime(const QString& part, const QString& key) const;
     void SetExamTime(const QString& part, const QString& key, const QString& value) const;

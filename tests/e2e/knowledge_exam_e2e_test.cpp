@@ -16,7 +16,8 @@ namespace {
 QString Tool(const QString& program, const QStringList& arguments) {
     QProcess tool;
     tool.start(program, arguments);
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) return {};
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
@@ -26,7 +27,7 @@ QStringList Entries(const QString& archive) {
 }
 
 TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
-    TestExamFolder exam(DrivenExam(ExamFolderSpecOfKinds({u"1"_s, u"1"_s})));
+    TestExamFolder exam(DrivenExam(ExamFolderPlanOfKinds({u"1"_s, u"1"_s})));
     const QString part1 = exam.Ini(u"system/1/setup.ini"_s, u"基本情報"_s, u"部種名称"_s);
     ProgramRun run(exam);
     run.Script(u"1"_s, ToTheStartScreen() + SitKnowledgeTest(2, 2));
@@ -36,13 +37,14 @@ TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
 
     ASSERT_TRUE(first.waitForFinished(120000)) << run.ScriptResult(u"1"_s).toStdString();
     EXPECT_EQ(run.ScriptResult(u"1"_s), u"done"_s);
-    ASSERT_TRUE(run.WaitFor([&] { return run.ScriptResult(u"2"_s) == u"ok: click OkBtn"_s; },
-                            120000))
+    ASSERT_TRUE(
+        run.WaitFor([&] { return run.ScriptResult(u"2"_s) == u"ok: click OkBtn"_s; }, 120000))
         << "part 2's copy, started by part 1: " << run.ScriptResult(u"2"_s).toStdString();
-    EXPECT_TRUE(run.Log(u"system/2/log.txt"_s).contains(u"KDBG0010：受験プログラム終了"_s) ||
-                run.WaitFor([&] {
-                    return run.Log(u"system/2/log.txt"_s).contains(u"KDBG0010：受験プログラム終了"_s);
-                }));
+    EXPECT_TRUE(
+        run.Log(u"system/2/log.txt"_s).contains(u"KDBG0010：受験プログラム終了"_s) ||
+        run.WaitFor([&] {
+            return run.Log(u"system/2/log.txt"_s).contains(u"KDBG0010：受験プログラム終了"_s);
+        }));
     EXPECT_EQ(exam.Ini(u"system/1/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), u"E"_s);
     EXPECT_EQ(exam.Ini(u"system/2/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), u"E"_s);
 
@@ -69,7 +71,8 @@ TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
     for (const QString& archive : {package, backup}) {
         SCOPED_TRACE(archive.toStdString());
         EXPECT_FALSE(Tool(u"unzip"_s, {u"-t"_s, u"-P"_s, password, archive}).isEmpty());
-        EXPECT_TRUE(Tool(u"7z"_s, {u"t"_s, u"-p"_s + password, archive}).contains(u"Everything is Ok"_s));
+        EXPECT_TRUE(
+            Tool(u"7z"_s, {u"t"_s, u"-p"_s + password, archive}).contains(u"Everything is Ok"_s));
     }
     const QString answers1 = Tool(u"unzip"_s, {u"-p"_s, u"-P"_s, password, package, u"1/a.csv"_s});
     const QString answers2 = Tool(u"unzip"_s, {u"-p"_s, u"-P"_s, password, package, u"2/a.csv"_s});

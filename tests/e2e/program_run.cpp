@@ -8,11 +8,13 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 
-QString DrivenProgramFile() { return QString::fromUtf8(KD_DRIVEN_PROGRAM); }
+QString DrivenProgramFile() {
+    return QString::fromUtf8(KD_DRIVEN_PROGRAM);
+}
 
-ExamFolderSpec DrivenExam(ExamFolderSpec spec) {
-    spec.ProgramFile = DrivenProgramFile();
-    return spec;
+ExamFolderPlan DrivenExam(ExamFolderPlan plan) {
+    plan.ProgramFile = DrivenProgramFile();
+    return plan;
 }
 
 ProgramRun::ProgramRun(const TestExamFolder& exam) : exam_(exam) {
@@ -55,18 +57,21 @@ qsizetype ProgramRun::LogLineCount(const QString& relativePath, const QString& t
 
 QStringList ProgramRun::Messages() const {
     QFile file(runtime_.filePath(u"messages.txt"_s));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void ProgramRun::Script(const QString& part, const QStringList& steps) const {
     QFile file(runtime_.filePath(part + u".txt"_s));
-    if (file.open(QIODevice::WriteOnly)) file.write(steps.join(u'\n').toUtf8());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(steps.join(u'\n').toUtf8());
 }
 
 QString ProgramRun::ScriptResult(const QString& part) const {
     QFile file(runtime_.filePath(part + u".log"_s));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     return lines.isEmpty() ? QString() : lines.last();
 }

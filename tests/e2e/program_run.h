@@ -15,7 +15,7 @@ namespace kd {
 QString DrivenProgramFile();
 
 // A demo exam folder whose program copies are that test build.
-ExamFolderSpec DrivenExam(ExamFolderSpec spec = ExamFolderSpec());
+ExamFolderPlan DrivenExam(ExamFolderPlan plan = ExamFolderPlan());
 
 class ProgramRun {
 public:

@@ -10,7 +10,9 @@ const QString kStarted = u"KDBG0010：受験プログラムを開始"_s;
 const QString kShown = u"KDBG0010：受験プログラム表示処理"_s;
 const QString kPart1 = u"[1]知識試験"_s;
 
-ExamFolderSpec WithCopies() { return DrivenExam(); }
+ExamFolderPlan WithCopies() {
+    return DrivenExam();
+}
 
 TEST(ProgramStart, SecondStartOfTheSameCopyEndsSilently) {
     TestExamFolder exam(WithCopies());

@@ -50,7 +50,7 @@ TEST(ListFolderFilesTest, KeepsEmptyFilesAndEntersHiddenFolders) {
 class AnswerPackageContentsTest : public testing::Test {
 protected:
     explicit AnswerPackageContentsTest(const QList<QString>& kinds = {u"1"_s, u"2"_s})
-        : exam_(ExamFolderSpecOfKinds(kinds)) {}
+        : exam_(ExamFolderPlanOfKinds(kinds)) {}
 
     void SetUp() override { SetProgramFolder(exam_.Path()); }
 

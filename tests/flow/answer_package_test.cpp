@@ -221,7 +221,7 @@ TEST(AnswerPackageDiskFullTest, FullDiskFailsWithoutLosingAnything) {
         GTEST_SKIP() << "this process may not mount a file system";
     const ScopedConfigFolder config;
     const QString exam = disk.Path() + u"/exam/"_s;
-    WriteExamFolder(ExamFolderSpec(), exam);
+    WriteExamFolder(ExamFolderPlan(), exam);
     SetProgramFolder(exam);
     PrepareExamForPackage(exam);
 
@@ -256,16 +256,16 @@ TEST(AnswerPackageReadOnlyParentTest, PackageFailsAndTheAnswersStay) {
         GTEST_SKIP() << "this process may not mount a file system";
     const ScopedConfigFolder config;
     const QString exam = disk.Path() + u"/exam/"_s;
-    WriteExamFolder(ExamFolderSpec(), exam);
+    WriteExamFolder(ExamFolderPlan(), exam);
     SetProgramFolder(exam);
     PrepareExamForPackage(exam);
     // The exam folder keeps a writable mount of its own; the rest of the disk turns read-only.
     const QByteArray examPath = QFile::encodeName(exam);
     const QByteArray diskPath = QFile::encodeName(disk.Path());
     ASSERT_EQ(::mount(examPath.constData(), examPath.constData(), nullptr, MS_BIND, nullptr), 0);
-    ASSERT_EQ(::mount(nullptr, diskPath.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
-                      nullptr),
-              0);
+    ASSERT_EQ(
+        ::mount(nullptr, diskPath.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+        0);
 
     const ArchiveOutcome package = WriteAnswerPackage();
     EXPECT_FALSE(package.Success);

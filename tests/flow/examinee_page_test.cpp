@@ -53,7 +53,7 @@ struct Typed {
 
 class ExamineePageTest : public testing::Test {
 protected:
-    explicit ExamineePageTest(const ExamFolderSpec& spec = ExamFolderSpec()) : exam_(spec) {
+    explicit ExamineePageTest(const ExamFolderPlan& plan = ExamFolderPlan()) : exam_(plan) {
         SetProgramFolder(exam_.Path());
     }
 
@@ -435,10 +435,10 @@ TEST_F(ExamineeImagesTest, TitleImagesAreFittedScaledAndWhiteIsTransparent) {
 
 class ExamineeTextTitlesTest : public ExamineePageTest {
 protected:
-    static ExamFolderSpec WithoutTitleImages() {
-        ExamFolderSpec spec;
-        spec.TitleImages = false;
-        return spec;
+    static ExamFolderPlan WithoutTitleImages() {
+        ExamFolderPlan plan;
+        plan.TitleImages = false;
+        return plan;
     }
     ExamineeTextTitlesTest() : ExamineePageTest(WithoutTitleImages()) {}
 };

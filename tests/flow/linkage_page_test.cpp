@@ -33,10 +33,10 @@ public:
     int StartClicks = 0;
 };
 
-ExamFolderSpec LinkagePending() {
-    ExamFolderSpec spec;
-    spec.Linkage = true;
-    return spec;
+ExamFolderPlan LinkagePending() {
+    ExamFolderPlan plan;
+    plan.Linkage = true;
+    return plan;
 }
 
 class LinkagePageTest : public testing::Test {

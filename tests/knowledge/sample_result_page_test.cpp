@@ -28,11 +28,11 @@ public:
     QStringList Calls;
 };
 
-ExamFolderSpec SampleSpec(bool ungrouped) {
-    ExamFolderSpec spec;
-    spec.Sample = true;
-    spec.Ungrouped = ungrouped;
-    return spec;
+ExamFolderPlan SampleSpec(bool ungrouped) {
+    ExamFolderPlan plan;
+    plan.Sample = true;
+    plan.Ungrouped = ungrouped;
+    return plan;
 }
 
 class SampleResultPageTest : public testing::Test {

@@ -34,7 +34,7 @@ constexpr int kWaitMs = 30000;
 // three heading pages; all three display modes are on.
 class TestWindowTest : public testing::Test {
 protected:
-    explicit TestWindowTest(const ExamFolderSpec& spec = ExamFolderSpec()) : folder_(spec) {
+    explicit TestWindowTest(const ExamFolderPlan& plan = ExamFolderPlan()) : folder_(plan) {
         Exam().SetIni(u"system/system.ini"_s, kBasic, u"級コード"_s, u"03"_s);
         Exam().SetIni(u"system/shiken.ini"_s, u"受験者情報"_s, u"会場コード"_s, u"12345"_s);
         Exam().SetIni(u"system/shiken.ini"_s, u"受験者情報"_s, u"受験番号"_s, u"1001"_s);

@@ -56,7 +56,7 @@ DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString
         command.Error = u"--kinds takes 1 or 2 for every part, separated by commas (1,2)"_s;
         return command;
     }
-    command.Spec = ExamFolderSpecOfKinds(partKinds);
+    command.Plan = ExamFolderPlanOfKinds(partKinds);
     if (parser.isSet(questions)) {
         bool ok = false;
         const int count = parser.value(questions).toInt(&ok);
@@ -64,13 +64,13 @@ DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString
             command.Error = u"--questions takes a whole number"_s;
             return command;
         }
-        for (ExamPartSpec& part : command.Spec.Parts)
+        for (ExamPartPlan& part : command.Plan.Parts)
             part.Questions = count;
     }
-    command.Spec.Sample = parser.isSet(sample);
-    command.Spec.Linkage = parser.isSet(linkage);
-    command.Spec.TimeControl = parser.isSet(timeControl);
-    command.Spec.ProgramFile = parser.value(program);
+    command.Plan.Sample = parser.isSet(sample);
+    command.Plan.Linkage = parser.isSet(linkage);
+    command.Plan.TimeControl = parser.isSet(timeControl);
+    command.Plan.ProgramFile = parser.value(program);
     command.Folder = parser.positionalArguments().constFirst();
     return command;
 }

@@ -1,7 +1,7 @@
 // Command line of make-demo-exam.
 #pragma once
 
-#include "exam_folder_spec.h"
+#include "exam_folder_plan.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +9,7 @@
 namespace kd {
 
 struct DemoExamCommand {
-    ExamFolderSpec Spec;
+    ExamFolderPlan Plan;
     QString Folder;
     bool Help = false;
     QString Error;  // empty when the command can run

@@ -94,7 +94,7 @@ constexpr Topic kPracticalAnswering = {
     u"ません。</li>"
     u"<li>試験終了の前に、開いているファイルをすべて保存して閉じてください。</li></ul>"};
 
-bool IsKnowledge(const ExamPartSpec& part) {
+bool IsKnowledge(const ExamPartPlan& part) {
     return part.Kind == u"1"_s;
 }
 
@@ -127,7 +127,7 @@ QString SubQuestionTitle(int question, int subQuestion) {
     return u"設問%1-%2"_s.arg(question).arg(subQuestion);
 }
 
-int Ordinal(const ExamPartSpec& part, int question, int subQuestion) {
+int Ordinal(const ExamPartPlan& part, int question, int subQuestion) {
     return (question - 1) * part.SubQuestions + subQuestion;
 }
 
@@ -135,7 +135,7 @@ QString FolderLine() {
     return u"<p>この試験は、受験フォルダー「<span name=\"FOLDER\" class=\"folder\">受験フォルダー</span>」から起動しています。</p>\n"_s;
 }
 
-QString QuestionLead(const ExamPartSpec& part, int question) {
+QString QuestionLead(const ExamPartPlan& part, int question) {
     QString lead =
         IsKnowledge(part)
             ? u"<p class=\"lead\">次の各設問に答えなさい。</p>\n"_s
@@ -145,7 +145,7 @@ QString QuestionLead(const ExamPartSpec& part, int question) {
     return lead;
 }
 
-QString SubQuestionBody(const ExamPartSpec& part, int question, int subQuestion) {
+QString SubQuestionBody(const ExamPartPlan& part, int question, int subQuestion) {
     const int ordinal = Ordinal(part, question, subQuestion);
     QString html = u"<h3 id=\"t%1s%2\">%3</h3>\n"_s.arg(question)
                        .arg(subQuestion)
@@ -167,7 +167,7 @@ QString SubQuestionBody(const ExamPartSpec& part, int question, int subQuestion)
     return html + u"</ul>\n"_s;
 }
 
-QString QuestionBody(const ExamPartSpec& part, int question) {
+QString QuestionBody(const ExamPartPlan& part, int question) {
     QString html = u"<h2 id=\"t%1\">%2</h2>\n"_s.arg(question).arg(QuestionTitle(question));
     html += QuestionLead(part, question);
     for (int s = 1; s <= part.SubQuestions; ++s)
@@ -175,20 +175,20 @@ QString QuestionBody(const ExamPartSpec& part, int question) {
     return html;
 }
 
-Topic HeadingTopic(const ExamPartSpec& part, int heading) {
+Topic HeadingTopic(const ExamPartPlan& part, int heading) {
     const auto& topics = IsKnowledge(part) ? kKnowledgeHeadings : kPracticalHeadings;
     if (heading <= static_cast<int>(topics.size()))
         return topics[heading - 1];
     return {u"補足", u"問題文の指示をよく読み、落ち着いて解答してください。"};
 }
 
-QString HeadingBody(const ExamPartSpec& part, int heading) {
+QString HeadingBody(const ExamPartPlan& part, int heading) {
     const Topic topic = HeadingTopic(part, heading);
     return u"<h2>%1．%2</h2>\n<p>%3</p>\n"_s.arg(heading).arg(QString::fromUtf16(topic.Title),
                                                               QString::fromUtf16(topic.Text));
 }
 
-Topic NotesTopic(const ExamPartSpec& part, int page) {
+Topic NotesTopic(const ExamPartPlan& part, int page) {
     switch (page) {
         case 1:
             return kFlowNotes;
@@ -207,7 +207,7 @@ int CorrectChoice(int ordinal, int choices) {
     return (ordinal - 1) % choices + 1;
 }
 
-QString NotesPageHtml(const ExamPartSpec& part, int page) {
+QString NotesPageHtml(const ExamPartPlan& part, int page) {
     const Topic topic = NotesTopic(part, page);
     const QString title = QString::fromUtf16(topic.Title);
     const QString body =
@@ -217,11 +217,11 @@ QString NotesPageHtml(const ExamPartSpec& part, int page) {
     return Page(u"注意事項 %1"_s.arg(page), body);
 }
 
-QString QuestionPageHtml(const ExamPartSpec& part, int question) {
+QString QuestionPageHtml(const ExamPartPlan& part, int question) {
     return Page(QuestionTitle(question), QuestionBody(part, question));
 }
 
-QString SubQuestionPageHtml(const ExamPartSpec& part, int question, int subQuestion) {
+QString SubQuestionPageHtml(const ExamPartPlan& part, int question, int subQuestion) {
     QString body = u"<h2>%1</h2>\n"_s.arg(QuestionTitle(question));
     if (subQuestion == 1)
         body += QuestionLead(part, question);
@@ -229,7 +229,7 @@ QString SubQuestionPageHtml(const ExamPartSpec& part, int question, int subQuest
     return Page(SubQuestionTitle(question, subQuestion), body);
 }
 
-QString AllQuestionsPageHtml(const ExamPartSpec& part) {
+QString AllQuestionsPageHtml(const ExamPartPlan& part) {
     QString body = u"<h1>%1</h1>\n<div id=\"midashi1\">\n"_s.arg(part.Name);
     for (int k = 1; k <= part.HeadingPages; ++k)
         body += HeadingBody(part, k);
@@ -239,11 +239,11 @@ QString AllQuestionsPageHtml(const ExamPartSpec& part) {
     return Page(part.Name, body);
 }
 
-QString HeadingPageHtml(const ExamPartSpec& part, int heading) {
+QString HeadingPageHtml(const ExamPartPlan& part, int heading) {
     return Page(QString::fromUtf16(HeadingTopic(part, heading).Title), HeadingBody(part, heading));
 }
 
-QString AllHeadingsPageHtml(const ExamPartSpec& part) {
+QString AllHeadingsPageHtml(const ExamPartPlan& part) {
     QString body = u"<h1>%1</h1>\n"_s.arg(part.Name);
     for (int k = 1; k <= part.HeadingPages; ++k)
         body += HeadingBody(part, k);

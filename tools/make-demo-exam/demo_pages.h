@@ -1,7 +1,7 @@
 // HTML pages of a demo exam part: notes, questions, sub-questions, headings (UTF-8 text).
 #pragma once
 
-#include "exam_folder_spec.h"
+#include "exam_folder_plan.h"
 
 #include <QString>
 
@@ -10,17 +10,17 @@ namespace kd {
 inline constexpr char16_t kDemoChoiceLetters[] = u"アイウエオ";
 
 // html/c/index<page>.html
-QString NotesPageHtml(const ExamPartSpec& part, int page);
+QString NotesPageHtml(const ExamPartPlan& part, int page);
 // html/q/mondai/<question>/index.html, anchors #t<q> and #t<q>s<s>
-QString QuestionPageHtml(const ExamPartSpec& part, int question);
+QString QuestionPageHtml(const ExamPartPlan& part, int question);
 // html/q/setsumon/<question>-<subQuestion>/index.html
-QString SubQuestionPageHtml(const ExamPartSpec& part, int question, int subQuestion);
+QString SubQuestionPageHtml(const ExamPartPlan& part, int question, int subQuestion);
 // html/q/all/index.html: #midashi1, then every question with its anchors
-QString AllQuestionsPageHtml(const ExamPartSpec& part);
+QString AllQuestionsPageHtml(const ExamPartPlan& part);
 // html/q/midashi/<heading>/index.html
-QString HeadingPageHtml(const ExamPartSpec& part, int heading);
+QString HeadingPageHtml(const ExamPartPlan& part, int heading);
 // html/q/midashi/all/index.html
-QString AllHeadingsPageHtml(const ExamPartSpec& part);
+QString AllHeadingsPageHtml(const ExamPartPlan& part);
 
 // 1-based option that is correct for the sub-question with this 1-based ordinal in the part.
 int CorrectChoice(int ordinal, int choices);

@@ -44,7 +44,7 @@ QString Flag(bool on) {
     return on ? u"1"_s : u"0"_s;
 }
 
-bool IsKnowledge(const ExamPartSpec& part) {
+bool IsKnowledge(const ExamPartPlan& part) {
     return part.Kind == u"1"_s;
 }
 
@@ -66,8 +66,8 @@ QByteArray EncodedImage(const QImage& image, const QString& fileName) {
 // Writes everything below one root folder; paths are relative to it.
 class ExamFolderWriter {
 public:
-    ExamFolderWriter(const ExamFolderSpec& spec, const QString& root)
-        : spec_(spec), root_(root + u'/') {}
+    ExamFolderWriter(const ExamFolderPlan& plan, const QString& root)
+        : spec_(plan), root_(root + u'/') {}
 
     void Write() {
         WriteSystemIni();
@@ -113,7 +113,7 @@ private:
 
     bool HasPracticalPart() const {
         return std::any_of(spec_.Parts.begin(), spec_.Parts.end(),
-                           [](const ExamPartSpec& part) { return !IsKnowledge(part); });
+                           [](const ExamPartPlan& part) { return !IsKnowledge(part); });
     }
 
     void WriteSystemIni() {
@@ -155,7 +155,7 @@ private:
     }
 
     void WritePart(int number) {
-        const ExamPartSpec& part = spec_.Parts[number - 1];
+        const ExamPartPlan& part = spec_.Parts[number - 1];
         const QString folder = u"system/%1/"_s.arg(number);
         WriteSetupIni(folder + u"setup.ini"_s, part);
         WriteQuestionPages(folder + u"html/"_s, part);
@@ -168,7 +168,7 @@ private:
         }
     }
 
-    void WriteSetupIni(const QString& path, const ExamPartSpec& part) {
+    void WriteSetupIni(const QString& path, const ExamPartPlan& part) {
         const QString basic = u"基本情報"_s;
         QList<std::pair<QString, QString>> values = {
             {u"部種名称"_s, part.Name}, {u"試験区分"_s, part.Kind},   {u"試験開始"_s, u"0"_s},
@@ -209,7 +209,7 @@ private:
     static QString FigureFileName(int number) { return u"zu%1.png"_s.arg(number); }
     static QString SampleFileName(int number) { return u"mihon%1.png"_s.arg(number); }
 
-    void WriteQuestionPages(const QString& html, const ExamPartSpec& part) {
+    void WriteQuestionPages(const QString& html, const ExamPartPlan& part) {
         for (int page = 1; page <= part.NotesPages; ++page) {
             WriteHtml(html + u"c/index%1.html"_s.arg(page), NotesPageHtml(part, page));
         }
@@ -232,7 +232,7 @@ private:
         }
     }
 
-    void WritePictures(const QString& html, const ExamPartSpec& part) {
+    void WritePictures(const QString& html, const ExamPartPlan& part) {
         for (int n = 1; n <= part.Figures; ++n) {
             const QString name = FigureFileName(n);
             WriteFile(html + u"z/"_s + name, EncodedImage(FigureImage(n), name));
@@ -251,7 +251,7 @@ private:
         SetIni(path, section, u"2"_s, Text(kStartSubFolder) + u'\\' + Text(kStartSubFile));
     }
 
-    void WriteAnswerKey(const QString& path, const ExamPartSpec& part) {
+    void WriteAnswerKey(const QString& path, const ExamPartPlan& part) {
         int ordinal = 0;
         for (int q = 1; q <= part.Questions; ++q) {
             for (int s = 1; s <= part.SubQuestions; ++s) {
@@ -328,7 +328,7 @@ private:
         }
     }
 
-    const ExamFolderSpec& spec_;
+    const ExamFolderPlan& spec_;
     const QString root_;
 };
 
@@ -341,12 +341,12 @@ QString ProgramCopyName(int number, const QString& name) {
     return u'[' + QString::number(number) + u']' + name + ExecutableSuffix();
 }
 
-void WriteExamFolder(const ExamFolderSpec& spec, const QString& folder) {
-    if (const QString problem = ValidateExamFolderSpec(spec); !problem.isEmpty()) {
+void WriteExamFolder(const ExamFolderPlan& plan, const QString& folder) {
+    if (const QString problem = ValidateExamFolderPlan(plan); !problem.isEmpty()) {
         throw ExamFolderError(problem);
     }
-    if (!spec.ProgramFile.isEmpty() && !QFileInfo(spec.ProgramFile).isFile()) {
-        throw ExamFolderError(u"the program %1 does not exist"_s.arg(spec.ProgramFile));
+    if (!plan.ProgramFile.isEmpty() && !QFileInfo(plan.ProgramFile).isFile()) {
+        throw ExamFolderError(u"the program %1 does not exist"_s.arg(plan.ProgramFile));
     }
     const QFileInfo target(QDir::cleanPath(QDir(folder).absolutePath()));
     if (target.exists() && !(target.isDir() && QDir(target.filePath()).isEmpty())) {
@@ -362,7 +362,7 @@ void WriteExamFolder(const ExamFolderSpec& spec, const QString& folder) {
         throw ExamFolderError(u"cannot create a folder beside %1: %2"_s.arg(target.filePath(),
                                                                             staging.errorString()));
     }
-    ExamFolderWriter(spec, staging.path()).Write();
+    ExamFolderWriter(plan, staging.path()).Write();
     if (!QFile::setPermissions(staging.path(), kExecutablePermissions) ||
         (target.exists() && !QDir().rmdir(target.filePath())) ||
         !QDir().rename(staging.path(), target.filePath())) {

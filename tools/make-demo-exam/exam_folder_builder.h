@@ -2,7 +2,7 @@
 // copies.
 #pragma once
 
-#include "exam_folder_spec.h"
+#include "exam_folder_plan.h"
 
 #include <QString>
 #include <stdexcept>
@@ -23,8 +23,8 @@ inline constexpr char16_t kAnswerFileCopyName[] = u"答案ファイル作成";
 // "[<number>]<name>" + the executable suffix of this platform.
 QString ProgramCopyName(int number, const QString& name);
 
-// Writes the exam folder described by spec into folder, which must not exist yet or be empty.
+// Writes the exam folder described by plan into folder, which must not exist yet or be empty.
 // The folder appears complete or not at all; throws ExamFolderError.
-void WriteExamFolder(const ExamFolderSpec& spec, const QString& folder);
+void WriteExamFolder(const ExamFolderPlan& plan, const QString& folder);
 
 }  // namespace kd

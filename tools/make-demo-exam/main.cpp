@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        kd::WriteExamFolder(command.Spec, command.Folder);
+        kd::WriteExamFolder(command.Plan, command.Folder);
     } catch (const kd::ExamFolderError& error) {
         err << "make-demo-exam: " << error.Text() << '\n';
         return 1;

@@ -1,4 +1,4 @@
-#include "exam_folder_spec.h"
+#include "exam_folder_plan.h"
 
 #include <QHash>
 
@@ -37,16 +37,16 @@ bool InRange(int value, int low, int high) {
 
 }  // namespace
 
-ExamPartSpec KnowledgePart() {
-    ExamPartSpec part;
+ExamPartPlan KnowledgePart() {
+    ExamPartPlan part;
     part.Kind = u"1"_s;
     part.Name = u"知識試験"_s;
     part.TimeLimit = 15;
     return part;
 }
 
-ExamPartSpec PracticalPart() {
-    ExamPartSpec part;
+ExamPartPlan PracticalPart() {
+    ExamPartPlan part;
     part.Kind = u"2"_s;
     part.Name = u"実技試験"_s;
     part.TimeLimit = 90;
@@ -54,36 +54,36 @@ ExamPartSpec PracticalPart() {
     return part;
 }
 
-ExamPartSpec PartOfKind(const QString& kind) {
+ExamPartPlan PartOfKind(const QString& kind) {
     if (kind == u"1"_s)
         return KnowledgePart();
-    ExamPartSpec part = PracticalPart();
+    ExamPartPlan part = PracticalPart();
     part.Kind = kind;
     return part;
 }
 
-ExamFolderSpec ExamFolderSpecOfKinds(const QList<QString>& kinds) {
+ExamFolderPlan ExamFolderPlanOfKinds(const QList<QString>& kinds) {
     QHash<QString, int> kindCount;
     for (const QString& kind : kinds)
         ++kindCount[PartOfKind(kind).Name];
 
-    ExamFolderSpec spec;
-    spec.Parts.clear();
+    ExamFolderPlan plan;
+    plan.Parts.clear();
     for (const QString& kind : kinds) {
-        ExamPartSpec part = PartOfKind(kind);
+        ExamPartPlan part = PartOfKind(kind);
         if (kindCount.value(part.Name) > 1)
-            part.Name += FullWidthNumber(spec.Parts.size() + 1);
-        spec.Parts.append(part);
+            part.Name += FullWidthNumber(plan.Parts.size() + 1);
+        plan.Parts.append(part);
     }
-    return spec;
+    return plan;
 }
 
-QString ValidateExamFolderSpec(const ExamFolderSpec& spec) {
-    if (!InRange(spec.Parts.size(), 1, kMaxParts)) {
+QString ValidateExamFolderPlan(const ExamFolderPlan& plan) {
+    if (!InRange(plan.Parts.size(), 1, kMaxParts)) {
         return u"an exam has 1 to %1 parts"_s.arg(kMaxParts);
     }
-    for (qsizetype i = 0; i < spec.Parts.size(); ++i) {
-        const ExamPartSpec& part = spec.Parts[i];
+    for (qsizetype i = 0; i < plan.Parts.size(); ++i) {
+        const ExamPartPlan& part = plan.Parts[i];
         const QString where = u"part %1: "_s.arg(i + 1);
         if (part.Kind.isEmpty() || part.Kind.contains(u'\r') || part.Kind.contains(u'\n')) {
             return where + u"the kind must be one line of text"_s;

@@ -7,7 +7,7 @@
 namespace kd {
 
 // One part of the exam ("system/<n>/").
-struct ExamPartSpec {
+struct ExamPartPlan {
     QString Kind;          // 試験区分: "1" knowledge, "2" practical
     QString Name;          // 部種名称; also names the part's program copy
     int TimeLimit = 15;    // 試験時間/all in minutes
@@ -20,13 +20,13 @@ struct ExamPartSpec {
     int Samples = 2;       // pictures in html/s (practical parts)
 };
 
-ExamPartSpec KnowledgePart();
-ExamPartSpec PracticalPart();
+ExamPartPlan KnowledgePart();
+ExamPartPlan PracticalPart();
 // "1" gives a knowledge part, any other kind a practical one with that kind text.
-ExamPartSpec PartOfKind(const QString& kind);
+ExamPartPlan PartOfKind(const QString& kind);
 
-struct ExamFolderSpec {
-    QList<ExamPartSpec> Parts = {KnowledgePart(), PracticalPart()};
+struct ExamFolderPlan {
+    QList<ExamPartPlan> Parts = {KnowledgePart(), PracticalPart()};
     bool Sample = false;       // サンプル問題 and seito[<part>].ini of the knowledge parts
     bool Linkage = false;      // 連携未実行 = "1"
     bool TimeControl = false;  // タイムコントロール
@@ -37,9 +37,9 @@ struct ExamFolderSpec {
 
 // Parts with the given kinds, named by kind; a repeated kind gets its part number in the name
 // so that every part keeps a name of its own.
-ExamFolderSpec ExamFolderSpecOfKinds(const QList<QString>& kinds);
+ExamFolderPlan ExamFolderPlanOfKinds(const QList<QString>& kinds);
 
-// Empty when the spec can be written, otherwise the reason.
-QString ValidateExamFolderSpec(const ExamFolderSpec& spec);
+// Empty when the plan can be written, otherwise the reason.
+QString ValidateExamFolderPlan(const ExamFolderPlan& plan);
 
 }  // namespace kd
