@@ -1,12 +1,15 @@
 // The backup of a 150 MB exam folder of mostly already-compressed files (office documents,
-// pictures) against the zip command with a password, side by side.
+// pictures) against the zip command with a password, side by side; vs_zip is the backup's time over
+// the command's in the same run.
 #include "flow/answer_package_contents.h"
 #include "flow/encrypted_archive.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -69,27 +72,22 @@ const ExamFolder& Folder() {
     return folder;
 }
 
-// What the program does: write the encrypted archive, then read every entry back.
-void BM_BackupArchive(benchmark::State& state) {
-    const ExamFolder& folder = Folder();
-    const QList<kd::ArchiveEntry> entries = folder.Entries();
-    for (auto _ : state) {
-        kd::WriteEncryptedArchive(folder.Archive(), entries, kPassword);
-        if (state.range(0) == 1)
-            kd::VerifyArchive(folder.Archive(), kPassword, {});
-        state.PauseTiming();
-        QFile::remove(folder.Archive());
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * folder.Bytes());
-    state.SetLabel(state.range(0) == 1 ? "write + read back" : "write only");
+// Seconds of one run of the zip command, measured first so that the backup can report its ratio.
+double zipSeconds = 0;
+
+template <typename Work>
+double Seconds(Work work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
-BENCHMARK(BM_BackupArchive)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+
+void Report(benchmark::State& state, const ExamFolder& folder) {
+    state.SetBytesProcessed(state.iterations() * folder.Bytes());
+    state.counters["archive_MB"] =
+        static_cast<double>(QFileInfo(folder.Archive()).size()) / kMegabyte;
+}
 
 void BM_ZipCommand(benchmark::State& state) {
     const QString zip = QStandardPaths::findExecutable(u"zip"_s);
@@ -98,23 +96,59 @@ void BM_ZipCommand(benchmark::State& state) {
         return;
     }
     const ExamFolder& folder = Folder();
+    double seconds = 0;
     for (auto _ : state) {
-        QProcess process;
-        process.setWorkingDirectory(folder.Path());
-        process.start(zip, {u"-r"_s, u"-q"_s, u"-P"_s, QString::fromLatin1(kPassword),
-                            folder.Archive(), u"system"_s, u"実技用"_s});
-        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-            state.SkipWithError("zip failed");
-            return;
-        }
         state.PauseTiming();
         QFile::remove(folder.Archive());
         state.ResumeTiming();
+        QProcess process;
+        process.setWorkingDirectory(folder.Path());
+        seconds += Seconds([&] {
+            process.start(zip, {u"-r"_s, u"-q"_s, u"-P"_s, QString::fromLatin1(kPassword),
+                                folder.Archive(), u"system"_s, u"実技用"_s});
+            process.waitForFinished(-1);
+        });
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            state.SkipWithError("zip failed");
+            return;
+        }
     }
-    state.SetBytesProcessed(state.iterations() * folder.Bytes());
+    zipSeconds = seconds / static_cast<double>(state.iterations());
+    Report(state, folder);
+    QFile::remove(folder.Archive());
     state.SetLabel("zip -r -P");
 }
 BENCHMARK(BM_ZipCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// What the program does: write the encrypted archive, then read every entry back.
+void BM_BackupArchive(benchmark::State& state) {
+    const ExamFolder& folder = Folder();
+    const QList<kd::ArchiveEntry> entries = folder.Entries();
+    const bool verify = state.range(0) == 1;
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(folder.Archive());
+        state.ResumeTiming();
+        seconds += Seconds([&] {
+            kd::WriteEncryptedArchive(folder.Archive(), entries, kPassword);
+            if (verify)
+                kd::VerifyArchive(folder.Archive(), kPassword, {});
+        });
+    }
+    Report(state, folder);
+    QFile::remove(folder.Archive());
+    // Below 1: faster than the zip command in this run.
+    if (zipSeconds > 0)
+        state.counters["vs_zip"] = seconds / static_cast<double>(state.iterations()) / zipSeconds;
+    state.SetLabel(verify ? "write + read back" : "write only");
+}
+BENCHMARK(BM_BackupArchive)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ constexpr qsizetype kProbeSize = 64 * 1024;
 // A shorter start says little about the rest, and deflating it costs next to nothing.
 constexpr qsizetype kShortestProbe = 4 * 1024;
 constexpr int kProbeLevel = 1;
-constexpr zip_uint32_t kDeflateLevel = 0;  // the library's default
+constexpr zip_uint32_t kDeflateLevel = 0;
 
 QString CodeText(int code) {
     zip_error_t error;

@@ -1,5 +1,5 @@
-// Encrypted ZIP archives: writing entries with Deflate (or stored when they do not compress) and the
-// traditional PKWARE encryption, and reading them back with the password.
+// Encrypted ZIP archives: writing entries with Deflate (or stored when they do not compress) and
+// the traditional PKWARE encryption, and reading them back with the password.
 #pragma once
 
 #include "flow/answer_package_contents.h"
@@ -30,8 +30,8 @@ private:
 
 // Adds the entries to the archive at path, creating it when missing; an archive already there is
 // opened and extended, an entry of the same name replaced. Every added entry is encrypted with
-// password and named in UTF-8; it is Deflate-compressed when WorthDeflating its first 64 KiB, stored
-// otherwise. Nothing is written when an error is thrown.
+// password and named in UTF-8; it is Deflate-compressed when WorthDeflating its first 64 KiB,
+// stored otherwise. Nothing is written when an error is thrown.
 void WriteEncryptedArchive(const QString& path, const QList<ArchiveEntry>& entries,
                            const QByteArray& password);
 
