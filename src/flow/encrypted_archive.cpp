@@ -2,8 +2,16 @@
 
 #include <QFile>
 #include <QSet>
+#include <QThread>
 
 #include <zip.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -14,7 +22,8 @@ constexpr qsizetype kProbeSize = 64 * 1024;
 // A shorter start says little about the rest, and deflating it costs next to nothing.
 constexpr qsizetype kShortestProbe = 4 * 1024;
 constexpr int kProbeLevel = 1;
-constexpr zip_uint32_t kDeflateLevel = 0;
+// The library's own default is 9, three times as slow on text for a few bytes less.
+constexpr zip_uint32_t kDeflateLevel = 6;
 
 QString CodeText(int code) {
     zip_error_t error;
@@ -61,6 +70,36 @@ void AddEntry(zip_t* archive, const ArchiveEntry& entry, const QByteArray& passw
     if (zip_set_file_compression(archive, at, method, kDeflateLevel) < 0 ||
         zip_file_set_encryption(archive, at, ZIP_EM_TRAD_PKWARE, password.constData()) < 0) {
         Fail(entry.Name, ArchiveText(archive));
+    }
+}
+
+// Decryption is what reading back costs; a reader of its own per thread decrypts entries side by
+// side. Throws the failure of the first entry in order that does not read back.
+void ReadSideBySide(const QString& path, const QByteArray& password,
+                    const QList<qsizetype>& indices) {
+    const qsizetype threadCount = std::min<qsizetype>(QThread::idealThreadCount(), indices.size());
+    std::vector<std::unique_ptr<ArchiveReader>> readers;
+    for (qsizetype i = 0; i < threadCount; ++i)
+        readers.push_back(std::make_unique<ArchiveReader>(path, password));
+    std::vector<std::optional<ArchiveError>> failures(static_cast<size_t>(indices.size()));
+    std::atomic<qsizetype> next = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (const auto& reader : readers) {
+            threads.emplace_back([&, own = reader.get()] {
+                for (qsizetype at = next++; at < indices.size(); at = next++) {
+                    try {
+                        own->ReadEntry(indices[at], [](QByteArrayView) {});
+                    } catch (const ArchiveError& error) {
+                        failures[static_cast<size_t>(at)] = error;
+                    }
+                }
+            });
+        }
+    }
+    for (const std::optional<ArchiveError>& failure : failures) {
+        if (failure)
+            throw *failure;
     }
 }
 
@@ -167,6 +206,7 @@ void VerifyArchive(const QString& path, const QByteArray& password,
                    const QStringList& expectedNames) {
     const ArchiveReader reader(path, password);
     QSet<QString> present;
+    QList<qsizetype> toRead;
     for (qsizetype index = 0; index < reader.Entries().size(); ++index) {
         const ArchiveEntryInfo& info = reader.Entries()[index];
         // A folder entry holds no data to protect.
@@ -174,13 +214,14 @@ void VerifyArchive(const QString& path, const QByteArray& password,
             continue;
         if (!info.Encrypted)
             Fail(info.Name, u"the entry is not encrypted"_s);
-        reader.ReadEntry(index, [](QByteArrayView) {});
         present.insert(info.Name);
+        toRead.append(index);
     }
     for (const QString& name : expectedNames) {
         if (!present.contains(name))
             Fail(path, u"the entry %1 is missing"_s.arg(name));
     }
+    ReadSideBySide(path, password, toRead);
 }
 
 }  // namespace kd

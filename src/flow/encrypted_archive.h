@@ -71,8 +71,9 @@ private:
 };
 
 // Reads every entry of the archive back: each must be encrypted, decrypt with password and match
-// its CRC, and every name of expectedNames must be there. Throws ArchiveError for the first entry
-// that fails.
+// its CRC, and every name of expectedNames must be there. Throws ArchiveError: for an entry without
+// encryption or a missing name before any data is read, else for the first entry in order that does
+// not read back.
 void VerifyArchive(const QString& path, const QByteArray& password,
                    const QStringList& expectedNames);
 
