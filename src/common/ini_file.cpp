@@ -121,6 +121,10 @@ void ReadIniFileSection(const QString& filePath, const QString& section, QString
     AppendIniKeys(FileContent(filePath), section, list);
 }
 
+void ReadIniFileSections(const QString& filePath, QStringList& list) {
+    AppendIniSections(FileContent(filePath), list);
+}
+
 QString TryWriteIniFileString(const QString& filePath, const QString& section, const QString& key,
                               const QString& value) {
     const QByteArray nativePath = QFile::encodeName(filePath);
@@ -173,6 +177,10 @@ QString ReadIniString(const QString& relativePath, const QString& section, const
 
 void ReadIniSection(const QString& relativePath, const QString& section, QStringList& list) {
     ReadIniFileSection(ProgramPath(relativePath), section, list);
+}
+
+void ReadIniSections(const QString& relativePath, QStringList& list) {
+    ReadIniFileSections(ProgramPath(relativePath), list);
 }
 
 void WriteIniString(const QString& relativePath, const QString& section, const QString& key,

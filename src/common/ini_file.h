@@ -20,6 +20,8 @@ private:
 // Paths relative to the program folder ("system/1/setup.ini").
 QString ReadIniString(const QString& relativePath, const QString& section, const QString& key);
 void ReadIniSection(const QString& relativePath, const QString& section, QStringList& list);
+// The names of the file's sections in file order, appended to the list.
+void ReadIniSections(const QString& relativePath, QStringList& list);
 // Atomic and serialised with other processes' writes. Up to 11 attempts 100 ms apart; when all
 // fail, raising throws IniWriteError, otherwise the failure is dropped.
 void WriteIniString(const QString& relativePath, const QString& section, const QString& key,
@@ -28,6 +30,7 @@ void WriteIniString(const QString& relativePath, const QString& section, const Q
 // The same on absolute file paths, for tools that build an exam folder elsewhere.
 QString ReadIniFileString(const QString& filePath, const QString& section, const QString& key);
 void ReadIniFileSection(const QString& filePath, const QString& section, QStringList& list);
+void ReadIniFileSections(const QString& filePath, QStringList& list);
 void WriteIniFileString(const QString& filePath, const QString& section, const QString& key,
                         bool raising, const QString& value);
 

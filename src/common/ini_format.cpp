@@ -240,6 +240,23 @@ void AppendIniKeys(QByteArrayView content, QStringView section, QStringList& lis
     });
 }
 
+void AppendIniSections(QByteArrayView content, QStringList& list) {
+    const Document document(content);
+    LineCursor cursor(document);
+    Line line;
+    QSet<QString> seen;
+    while (cursor.Next(line)) {
+        const ParsedLine parsed = ParseLine(line.text);
+        if (parsed.kind != LineKind::Section)
+            continue;
+        const QString folded = parsed.name.toString().toCaseFolded();
+        if (seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        list.append(parsed.name.toString());
+    }
+}
+
 QByteArray IniWithValue(QByteArrayView content, QStringView section, QStringView key,
                         QStringView value) {
     const Document document(content);

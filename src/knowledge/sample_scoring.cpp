@@ -2,7 +2,6 @@
 
 #include "common/ini_file.h"
 #include "common/program_folder.h"
-#include "common/text_codec.h"
 #include "knowledge/answer_sheet.h"
 #include "knowledge/question_set.h"
 
@@ -25,23 +24,12 @@ QString AnswerKeyPath(const QString& buKbn) {
 
 }  // namespace
 
-QStringList IniSectionNames(const QByteArray& fileBytes) {
-    const TextEncoding encoding = DetectEncoding(fileBytes);
-    const QString text = DecodeText(fileBytes.sliced(Bom(encoding).size()), encoding);
-    QStringList names;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        const QStringView trimmed = line.trimmed();
-        const qsizetype close = trimmed.lastIndexOf(u']');
-        if (trimmed.startsWith(u'[') && close > 0)
-            names.append(trimmed.sliced(1, close - 1).trimmed().toString());
-    }
-    return names;
-}
-
 QList<AnswerKeySection> LoadAnswerKey(const QString& buKbn) {
     const QString path = AnswerKeyPath(buKbn);
     QList<AnswerKeySection> key;
-    for (const QString& name : IniSectionNames(FileBytes(path)))
+    QStringList sections;
+    ReadIniSections(path, sections);
+    for (const QString& name : sections)
         key.append({name, ReadIniString(path, name, u"正答"_s)});
     return key;
 }

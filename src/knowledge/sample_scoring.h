@@ -14,9 +14,6 @@ struct AnswerKeySection {
     QString Seitou;  // 正答
 };
 
-// The section names of an INI file's bytes, in file order, repeated names included.
-QStringList IniSectionNames(const QByteArray& fileBytes);
-
 // The answer key of part buKbn; empty when the file is missing.
 QList<AnswerKeySection> LoadAnswerKey(const QString& buKbn);
 

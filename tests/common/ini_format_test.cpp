@@ -1,4 +1,5 @@
 #include "common/ini_format.h"
+#include "common/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,17 @@ TEST(IniFormatTest, WrittenValueReadsBackAndOthersStay) {
     EXPECT_EQ(IniValue(after, u"試験時間"_s, u"all"_s), u"50"_s);
     EXPECT_EQ(IniValue(after, u"基本情報"_s, u"部種名称"_s), u"知識試験"_s);
     EXPECT_EQ(after, QByteArray(kSetupIni).replace("add= 15 \t\r\n", "add=20\r\n"));
+}
+
+TEST(IniSections, NamesInFileOrderEachOnce) {
+    const QByteArray ini =
+        "; comment\r\n[2_1]\r\n正答=00100\r\n  [ 1_1 ]  \r\n[1_2]\nx=[y]\n[2_1]\n[A]\n[a]\n";
+    QStringList names;
+    AppendIniSections(EncodeCp932(QString::fromUtf8(ini)), names);
+    EXPECT_EQ(names, (QStringList{u"2_1"_s, u"1_1"_s, u"1_2"_s, u"A"_s}));
+    QStringList none;
+    AppendIniSections(QByteArray(), none);
+    EXPECT_TRUE(none.isEmpty());
 }
 
 }  // namespace

@@ -42,13 +42,6 @@ TEST(AnswerKeyTest, RunsOfOneQuestionKeyAreOneQuestion) {
     }
 }
 
-TEST(AnswerKeyTest, SectionNamesInFileOrder) {
-    const QByteArray ini = "; comment\r\n[2_1]\r\n正答=00100\r\n  [ 1_1 ]  \r\n[1_2]\nx=[y]\n";
-    EXPECT_EQ(IniSectionNames(EncodeCp932(QString::fromUtf8(ini))),
-              (QStringList{u"2_1"_s, u"1_1"_s, u"1_2"_s}));
-    EXPECT_TRUE(IniSectionNames(QByteArray()).isEmpty());
-}
-
 TEST(ScoringTest, LettersAndVerdicts) {
     struct Row {
         const char* name;
