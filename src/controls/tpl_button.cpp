@@ -1,6 +1,7 @@
 #include "controls/tpl_button.h"
 
 #include "controls/round_rect_geometry.h"
+#include "controls/store_changed.h"
 
 #include <QCursor>
 #include <QDialog>
@@ -19,14 +20,6 @@ const QColor kBtnFace(0xF0, 0xF0, 0xF0);
 
 constexpr int kDefaultWidth = 75;
 constexpr int kDefaultHeight = 26;
-
-template <typename T>
-bool Store(T& field, const T& value) {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 
 bool IsEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -54,14 +47,14 @@ TplButton::TplButton(QWidget* parent) : QWidget(parent), color_(kBtnFace) {
 }
 
 void TplButton::SetButtonStyle(TplButtonStyle buttonStyle) {
-    if (!Store(buttonStyle_, buttonStyle))
+    if (!StoreChanged(buttonStyle_, buttonStyle))
         return;
     UpdateRegion();
     update();
 }
 
 void TplButton::SetCancel(bool cancel) {
-    if (!Store(cancel_, cancel))
+    if (!StoreChanged(cancel_, cancel))
         return;
     if (cancel) {
         cancelShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -77,7 +70,7 @@ void TplButton::SetCancel(bool cancel) {
 }
 
 void TplButton::SetGradation(bool gradation) {
-    if (!Store(gradation_, gradation))
+    if (!StoreChanged(gradation_, gradation))
         return;
     if (gradation)
         parentColor_ = false;
@@ -85,44 +78,44 @@ void TplButton::SetGradation(bool gradation) {
 }
 
 void TplButton::SetGradBeginColor(const QColor& color) {
-    if (Store(gradBeginColor_, color))
+    if (StoreChanged(gradBeginColor_, color))
         update();
 }
 
 void TplButton::SetGradEndColor(const QColor& color) {
-    if (Store(gradEndColor_, color))
+    if (StoreChanged(gradEndColor_, color))
         update();
 }
 
 void TplButton::SetHasFocus(bool hasFocus) {
-    if (Store(hasFocus_, hasFocus))
+    if (StoreChanged(hasFocus_, hasFocus))
         update();
 }
 
 void TplButton::SetCaptionLineSpace(int captionLineSpace) {
-    if (Store(captionLineSpace_, captionLineSpace))
+    if (StoreChanged(captionLineSpace_, captionLineSpace))
         update();
 }
 
 void TplButton::SetCaptionTop(int captionTop) {
     const bool centred = std::exchange(captionVertCenter_, false);
-    if (Store(captionTop_, captionTop) || centred)
+    if (StoreChanged(captionTop_, captionTop) || centred)
         update();
 }
 
 void TplButton::SetCaptionVertCenter(bool captionVertCenter) {
     // Turning it off keeps the caption where the last paint put it.
-    if (Store(captionVertCenter_, captionVertCenter) && captionVertCenter)
+    if (StoreChanged(captionVertCenter_, captionVertCenter) && captionVertCenter)
         update();
 }
 
 void TplButton::SetFlatFrameType(TplBtnFrameType flatFrameType) {
-    if (Store(flatFrameType_, flatFrameType))
+    if (StoreChanged(flatFrameType_, flatFrameType))
         update();
 }
 
 void TplButton::SetRoundDiameter(int roundDiameter) {
-    if (!Store(roundDiameter_, roundDiameter))
+    if (!StoreChanged(roundDiameter_, roundDiameter))
         return;
     UpdateRegion();
     update();
@@ -137,17 +130,17 @@ QColor TplButton::Color() const {
 
 void TplButton::SetColor(const QColor& color) {
     const bool inherited = std::exchange(parentColor_, false);
-    if (Store(color_, color) || inherited)
+    if (StoreChanged(color_, color) || inherited)
         update();
 }
 
 void TplButton::SetParentColor(bool parentColor) {
-    if (Store(parentColor_, parentColor))
+    if (StoreChanged(parentColor_, parentColor))
         update();
 }
 
 void TplButton::SetFontColor(const QColor& color) {
-    if (Store(fontColor_, color))
+    if (StoreChanged(fontColor_, color))
         update();
 }
 

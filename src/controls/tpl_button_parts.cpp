@@ -1,5 +1,7 @@
 #include "controls/tpl_button_parts.h"
 
+#include "controls/store_changed.h"
+
 #include <QImageReader>
 #include <utility>
 
@@ -9,14 +11,6 @@ namespace {
 // Icons without a size of their own are drawn at the system's icon size.
 constexpr int kDefaultIconSize = 32;
 
-template <typename T>
-bool Store(T& field, const T& value) {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 }  // namespace
 
 void TplBtnCaption::Changed() const {
@@ -25,22 +19,22 @@ void TplBtnCaption::Changed() const {
 }
 
 void TplBtnCaption::SetCaption(const QString& caption) {
-    if (Store(caption_, caption))
+    if (StoreChanged(caption_, caption))
         Changed();
 }
 
 void TplBtnCaption::SetAlignment(TplBtnAlignment alignment) {
-    if (Store(alignment_, alignment))
+    if (StoreChanged(alignment_, alignment))
         Changed();
 }
 
 void TplBtnCaption::SetLeft(int left) {
-    if (Store(left_, left))
+    if (StoreChanged(left_, left))
         Changed();
 }
 
 void TplBtnCaption::SetRight(int right) {
-    if (Store(right_, right))
+    if (StoreChanged(right_, right))
         Changed();
 }
 
@@ -92,34 +86,34 @@ bool TplBtnImage::LoadPicture(const QString& filePath) {
 
 void TplBtnImage::SetLeft(int left) {
     const bool centred = std::exchange(horzCenter_, false);
-    if (Store(left_, left) || centred)
+    if (StoreChanged(left_, left) || centred)
         Changed();
 }
 
 void TplBtnImage::SetTop(int top) {
     const bool centred = std::exchange(vertCenter_, false);
-    if (Store(top_, top) || centred)
+    if (StoreChanged(top_, top) || centred)
         Changed();
 }
 
 void TplBtnImage::SetVisible(bool visible) {
-    if (Store(visible_, visible))
+    if (StoreChanged(visible_, visible))
         Changed();
 }
 
 void TplBtnImage::SetTransParent(bool transParent) {
-    if (Store(transParent_, transParent))
+    if (StoreChanged(transParent_, transParent))
         Changed();
 }
 
 // Turning centring off keeps the last computed position, so nothing moves.
 void TplBtnImage::SetVertCenter(bool vertCenter) {
-    if (Store(vertCenter_, vertCenter) && vertCenter)
+    if (StoreChanged(vertCenter_, vertCenter) && vertCenter)
         Changed();
 }
 
 void TplBtnImage::SetHorzCenter(bool horzCenter) {
-    if (Store(horzCenter_, horzCenter) && horzCenter)
+    if (StoreChanged(horzCenter_, horzCenter) && horzCenter)
         Changed();
 }
 

@@ -190,20 +190,27 @@ void TfrmKDTP0020::BuildTitleRow() {
         ->move(Scaled(kLeft), Scaled(kLabel4Top));
 }
 
+QWidget* TfrmKDTP0020::AddHeadingRow(QWidget* block, const QString& name, const QString& caption,
+                                     int top, int height) {
+    const int frame = Scaled(kCellFrameWidth);
+    auto* heading = new CellLabel(caption, kHeadingFill, frame, block);
+    heading->setObjectName(name + u"TitleLbl"_s);
+    heading->setGeometry(ScaledRect(0, top, kHeadingWidth, height));
+    SetFontPixels(heading, Scaled(kTextFont));
+    auto* cell = new CellLabel(QString(), Qt::white, frame, block);
+    cell->setObjectName(name + u"Pnl"_s);
+    cell->setAccessibleName(caption);
+    cell->setGeometry(ScaledRect(kValueLeft, top, kValueWidth, height));
+    return cell;
+}
+
 void TfrmKDTP0020::BuildExamBlock() {
     examBlockPnl_ = new QWidget(this);
     examBlockPnl_->setObjectName(u"ExamBlockPnl"_s);
     examBlockPnl_->setAccessibleName(u"試験情報"_s);
     examBlockPnl_->setGeometry(ScaledRect(kLeft, kExamBlockTop, kBlockWidth, kExamBlockHeight));
-    const int frame = Scaled(kCellFrameWidth);
-    auto* heading = new CellLabel(u"試験情報"_s, kHeadingFill, frame, examBlockPnl_);
-    heading->setObjectName(u"ShikenInfoTitleLbl"_s);
-    heading->setGeometry(ScaledRect(0, 0, kHeadingWidth, kExamBlockHeight));
-    SetFontPixels(heading, Scaled(kTextFont));
-    auto* cell = new CellLabel(QString(), Qt::white, frame, examBlockPnl_);
-    cell->setObjectName(u"ShikenInfoPnl"_s);
-    cell->setAccessibleName(u"試験情報"_s);
-    cell->setGeometry(ScaledRect(kValueLeft, 0, kValueWidth, kExamBlockHeight));
+    QWidget* cell =
+        AddHeadingRow(examBlockPnl_, u"ShikenInfo"_s, u"試験情報"_s, 0, kExamBlockHeight);
 
     iinkaiNameLbl_ = NewLabel(cell, u"IinkaiNameLbl"_s, Scaled(kCommitteeFont));
     iinkaiNameLbl_->move(Scaled(kCellPadding), Scaled(6));
@@ -226,15 +233,8 @@ void TfrmKDTP0020::BuildTimeBlock() {
     // Its top frame is the exam block's bottom frame.
     timeBlockPnl_->setGeometry(ScaledRect(kLeft, kExamBlockTop + kExamBlockHeight - kCellFrameWidth,
                                           kBlockWidth, kTimeBlockHeight));
-    const int frame = Scaled(kCellFrameWidth);
-    auto* heading = new CellLabel(u"試験時間"_s, kHeadingFill, frame, timeBlockPnl_);
-    heading->setObjectName(u"ShikenTimeTitleLbl"_s);
-    heading->setGeometry(ScaledRect(0, 0, kHeadingWidth, kTimeBlockHeight));
-    SetFontPixels(heading, Scaled(kTextFont));
-    auto* cell = new CellLabel(QString(), Qt::white, frame, timeBlockPnl_);
-    cell->setObjectName(u"ShikenTimePnl"_s);
-    cell->setAccessibleName(u"試験時間"_s);
-    cell->setGeometry(ScaledRect(kValueLeft, 0, kValueWidth, kTimeBlockHeight));
+    QWidget* cell =
+        AddHeadingRow(timeBlockPnl_, u"ShikenTime"_s, u"試験時間"_s, 0, kTimeBlockHeight);
     buNameTimeLbl_ = NewLabel(cell, u"BuNameTimeLbl"_s, Scaled(kTextFont));
     buNameTimeLbl_->move(Scaled(kCellPadding), Scaled(PartTimesTop(1)));
 }
@@ -247,18 +247,9 @@ void TfrmKDTP0020::BuildInputBlock() {
     NewLabel(inputBlockPnl_, u"Label5"_s, Scaled(kHeadlineFont),
              u"２．受験者情報（すべて必須入力）"_s);
 
-    const int frame = Scaled(kCellFrameWidth);
     const auto row = [&](int number, const QString& name, const QString& caption) {
-        const int top = kInputRowsTop + number * kInputRowStep;
-        auto* heading = new CellLabel(caption, kHeadingFill, frame, inputBlockPnl_);
-        heading->setObjectName(name + u"TitleLbl"_s);
-        heading->setGeometry(ScaledRect(0, top, kHeadingWidth, kInputRowHeight));
-        SetFontPixels(heading, Scaled(kTextFont));
-        auto* cell = new CellLabel(QString(), Qt::white, frame, inputBlockPnl_);
-        cell->setObjectName(name + u"Pnl"_s);
-        cell->setAccessibleName(caption);
-        cell->setGeometry(ScaledRect(kValueLeft, top, kValueWidth, kInputRowHeight));
-        return cell;
+        return AddHeadingRow(inputBlockPnl_, name, caption, kInputRowsTop + number * kInputRowStep,
+                             kInputRowHeight);
     };
     const auto edit = [&](QWidget* cell, const QString& name, const QString& accessibleName,
                           int left, int width, bool japaneseInput) {

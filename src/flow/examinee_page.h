@@ -39,6 +39,9 @@ protected:
 
 private:
     void BuildTitleRow();
+    // A heading cell and the value cell beside it, named name + "TitleLbl" and name + "Pnl".
+    QWidget* AddHeadingRow(QWidget* block, const QString& name, const QString& caption, int top,
+                           int height);
     void BuildExamBlock();
     void BuildTimeBlock();
     void BuildInputBlock();
