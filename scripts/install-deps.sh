@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-cjk fontconfig
-  xvfb xauth imagemagick x11-utils
+  xvfb xauth imagemagick x11-utils x11-xserver-utils openbox xdotool
   unzip p7zip-full zip
 )
 
