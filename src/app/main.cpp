@@ -6,6 +6,7 @@
 #include "knowledge/sample_result_page.h"
 #include "knowledge/test_window.h"
 #include "platform/single_instance.h"
+#include "practical/answer_status/answer_file_confirmation.h"
 #include "wbui/web_engine_setup.h"
 
 #include <QFileInfo>
@@ -14,18 +15,21 @@
 int main(int argc, char** argv) {
     // Taken before the application object removes the arguments it knows itself.
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
     kd::UseJapaneseFontAliases();
     kd::PrepareWebEngine();
     kd::KdApplication app(argc, argv);
     const QString ownFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    if (!kd::AcquireSingleInstanceLock(ownFileName)) return 0;
+    if (!kd::AcquireSingleInstanceLock(ownFileName))
+        return 0;
     QGuiApplication::setApplicationDisplayName(QString());
 
     kd::TestWindows testWindows;
     testWindows.RunKnowledgeTest = kd::RunKnowledgeTestWindow;
     testWindows.CreateSampleResultPage = kd::NewSampleResultPage;
+    testWindows.ConfirmAnswerFiles = kd::RunAnswerFileConfirmation;
     kd::InstallTestWindows(testWindows);
 
     kd::TfrmKDBG0010 mainWindow(kd::ParseStartArguments(ownFileName, arguments));

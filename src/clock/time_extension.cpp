@@ -9,26 +9,30 @@
 namespace kd {
 
 bool RunTimeExtension(QWidget* owner, const QString& buKbn) {
+    return RunTimeExtensionSteps(owner, buKbn).Changed;
+}
+
+TimeExtensionOutcome RunTimeExtensionSteps(QWidget* owner, const QString& buKbn) {
     const int oldAdd = ReadExtensionTime(buKbn);
     {
         TfrmKDTP0220 consent(owner);
         consent.BuKbn = buKbn;
         if (consent.exec() != kModalResultOk)
-            return false;
+            return {};
     }
     {
         TfrmKDTP0200 entry(owner);
         entry.BuKbn = buKbn;
         if (entry.exec() != kModalResultOk)
-            return false;
+            return {};
     }
     if (ReadExtensionTime(buKbn) == oldAdd)
-        return false;
+        return {true, false};
     TfrmKDTP0210 done(owner);
     done.BuKbn = buKbn;
     done.OldAddTime = oldAdd;
     done.exec();
-    return true;
+    return {true, true};
 }
 
 }  // namespace kd

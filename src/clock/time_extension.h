@@ -11,4 +11,12 @@ namespace kd {
 // `add` changed, so the caller recomputes its limit.
 bool RunTimeExtension(QWidget* owner, const QString& buKbn);
 
+struct TimeExtensionOutcome {
+    bool Entered = false;  // the proctor confirmed both the consent and the entry
+    bool Changed = false;  // `add` differs from before
+};
+
+// The same sequence, for callers that act on a completed entry even without a change.
+TimeExtensionOutcome RunTimeExtensionSteps(QWidget* owner, const QString& buKbn);
+
 }  // namespace kd

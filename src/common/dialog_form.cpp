@@ -65,6 +65,14 @@ TfrmKDDialogForm::TfrmKDDialogForm(QWidget* owner, const QSize& clientSize)
     AddDragHandle(titleLabel_);
 }
 
+void TfrmKDDialogForm::SetFormSize(const QSize& size) {
+    const QSize delta = size - this->size();
+    setFixedSize(size);
+    titlePanel_->resize(titlePanel_->width() + delta.width(), titlePanel_->height());
+    titleLabel_->resize(titleLabel_->width() + delta.width(), titleLabel_->height());
+    clientArea_->resize(clientArea_->size() + delta);
+}
+
 void TfrmKDDialogForm::SetTitle(const QString& title) {
     titleLabel_->setText(title);
     titleLabel_->setAccessibleName(title);

@@ -27,6 +27,9 @@ public:
     // (a dialog owned by the application).
     TfrmKDDialogForm(QWidget* owner, const QSize& clientSize);
 
+    // A new size of the whole window: the title bar and the body follow it.
+    void SetFormSize(const QSize& size);
+
     // The title bar's caption; the window title is set separately where it differs.
     void SetTitle(const QString& title);
     // "Panel1", holding "TitleLbl"; screens rename them where their design does.

@@ -22,7 +22,4 @@ bool FinishExam(QWidget* owner) {
     return package.Success && backedUp;
 }
 
-// Until the confirmation screen exists the candidate stays on the examinee page.
-bool ConfirmAnswerFiles(QWidget*) { return false; }
-
 }  // namespace kd

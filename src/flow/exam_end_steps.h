@@ -16,7 +16,4 @@ bool ShowTimeOverNotice(QWidget* owner, const QString& buKbn);
 // has been shown and the answers are kept). Answer-file creation uses SubmitAnswerFiles instead.
 bool FinishExam(QWidget* owner);
 
-// Answer-file creation: the candidate confirms every part's answers; true to write the files.
-bool ConfirmAnswerFiles(QWidget* owner);
-
 }  // namespace kd

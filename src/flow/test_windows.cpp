@@ -10,7 +10,9 @@ TestWindows& Installed() {
 
 }  // namespace
 
-void InstallTestWindows(const TestWindows& windows) { Installed() = windows; }
+void InstallTestWindows(const TestWindows& windows) {
+    Installed() = windows;
+}
 
 bool RunKnowledgeTest(QWidget* owner, const QString& buKbn) {
     return !Installed().RunKnowledgeTest || Installed().RunKnowledgeTest(owner, buKbn);
@@ -24,6 +26,10 @@ StagePage* CreateSampleResultPage(QWidget* owner, StageActions& actions, const Q
     return Installed().CreateSampleResultPage
                ? Installed().CreateSampleResultPage(owner, actions, buKbn)
                : nullptr;
+}
+
+bool ConfirmAnswerFiles(QWidget* owner) {
+    return Installed().ConfirmAnswerFiles && Installed().ConfirmAnswerFiles(owner);
 }
 
 }  // namespace kd

@@ -1,4 +1,5 @@
-// The test windows a part opens at its start button, and the page that follows a sample test.
+// The test windows a part opens at its start button, the page that follows a sample test and the
+// answer-file confirmation before the package is written.
 // They live in the folders of their own kind, which build on this one, so the program installs
 // them at start-up; until then a part's test ends at once.
 #pragma once
@@ -22,6 +23,9 @@ struct TestWindows {
     // The sample-test result page (stage 50); nullptr when there is none to show.
     std::function<StagePage*(QWidget* owner, StageActions& actions, const QString& buKbn)>
         CreateSampleResultPage;
+    // Answer-file creation (stage 60): the candidate confirms every part's answers; true to
+    // write the answer package.
+    std::function<bool(QWidget* owner)> ConfirmAnswerFiles;
 };
 
 void InstallTestWindows(const TestWindows& windows);
@@ -29,5 +33,7 @@ void InstallTestWindows(const TestWindows& windows);
 bool RunKnowledgeTest(QWidget* owner, const QString& buKbn);
 bool RunPracticalTest(QWidget* owner, const QString& buKbn);
 StagePage* CreateSampleResultPage(QWidget* owner, StageActions& actions, const QString& buKbn);
+// Without a confirmation installed the candidate stays on the examinee page.
+bool ConfirmAnswerFiles(QWidget* owner);
 
 }  // namespace kd

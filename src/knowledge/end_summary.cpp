@@ -6,6 +6,7 @@
 #include "common/ini_file.h"
 #include "common/window_helpers.h"
 #include "controls/modal_result.h"
+#include "controls/owner_drawn_list.h"
 #include "controls/tpl_button.h"
 #include "flow/part_status.h"
 #include "knowledge/answer_sheet.h"
@@ -16,67 +17,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace kd {
 namespace {
 
-const QColor kSelectedLineColor(0x33, 0x99, 0xFF);
 const QColor kLinkColor(0xFF, 0x00, 0x00);
 constexpr int kMessagePixelSize = 16;
 constexpr int kListPixelSize = 15;
-constexpr int kTextLeft = 5;
-constexpr int kTextTop = 1;
-// Room right of the widest line in the list's horizontal scroll extent.
-constexpr int kExtentMargin = 10;
 
 QFont BaseFont(int pixelSize) {
     QFont font(BaseFontFamily());
     font.setPixelSize(pixelSize);
     return font;
-}
-
-// Draws a line as the summary's list does: blue with a focus rectangle when selected or
-// focused, the text 5 pixels in and 1 down.
-class SummaryLineDelegate : public QStyledItemDelegate {
-public:
-    SummaryLineDelegate(int itemHeight, QObject* parent)
-        : QStyledItemDelegate(parent), itemHeight_(itemHeight) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const bool selected = option.state & QStyle::State_Selected;
-        const bool focused = option.state & QStyle::State_HasFocus;
-        painter->save();
-        painter->fillRect(option.rect, option.palette.base());
-        if (selected || focused) {
-            painter->fillRect(option.rect, kSelectedLineColor);
-            QPen pen(option.palette.color(QPalette::HighlightedText), 1, Qt::DotLine);
-            painter->setPen(pen);
-            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-        }
-        painter->setFont(option.font);
-        painter->setPen(
-            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const QRect textRect = option.rect.adjusted(kTextLeft, kTextTop, 0, 0);
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                          index.data(Qt::DisplayRole).toString());
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int textWidth =
-            QFontMetrics(option.font).horizontalAdvance(index.data(Qt::DisplayRole).toString());
-        return {textWidth + kExtentMargin, itemHeight_};
-    }
-
-private:
-    int itemHeight_;
-};
-
-void GrowBy(QWidget* widget, const QSize& delta) {
-    widget->resize(widget->size() + delta);
 }
 
 }  // namespace
@@ -96,15 +48,7 @@ TfrmKDMT0010::TfrmKDMT0010(QWidget* owner)
     kaitoBox_->setObjectName(QStringLiteral("kaitoBox"));
     kaitoBox_->setAccessibleName(QStringLiteral("解答状況"));
     kaitoBox_->setFont(BaseFont(kListPixelSize));
-    kaitoBox_->setItemDelegate(
-        new SummaryLineDelegate(EndSummaryItemHeight(BaseFontFamily()), kaitoBox_));
-    kaitoBox_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    kaitoBox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette listPalette = kaitoBox_->palette();
-    listPalette.setColor(QPalette::Base, Qt::white);
-    listPalette.setColor(QPalette::Text, Qt::black);
-    listPalette.setColor(QPalette::HighlightedText, Qt::white);
-    kaitoBox_->setPalette(listPalette);
+    MakeOwnerDrawnList(kaitoBox_, EndSummaryItemHeight(BaseFontFamily()));
     connect(kaitoBox_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { KaitoBoxDblClick(kaitoBox_->row(item)); });
 
@@ -142,11 +86,7 @@ void TfrmKDMT0010::showEvent(QShowEvent* event) {
 
 void TfrmKDMT0010::FillTexts() {
     const EndSummaryLayout layout = EndSummaryGeometry(ShikenTimeOutFlg);
-    const QSize delta = layout.WindowSize - size();
-    setFixedSize(layout.WindowSize);
-    GrowBy(TitlePanel(), QSize(delta.width(), 0));
-    GrowBy(TitleLabel(), QSize(delta.width(), 0));
-    GrowBy(ClientArea(), delta);
+    SetFormSize(layout.WindowSize);
     midashiMem_->setGeometry(layout.Message);
     kaitoBox_->setGeometry(layout.List);
     shikenTimeLbl_->setGeometry(layout.Link);

@@ -14,6 +14,7 @@
 #include "controls/transparent_panel.h"
 #include "flow/notes_page_parts.h"
 #include "flow/notes_window.h"
+#include "flow/part_status.h"
 #include "flow/step_header.h"
 #include "knowledge/answer_sheet_rows.h"
 #include "knowledge/end_summary.h"
@@ -779,15 +780,7 @@ bool TfrmKDMainT::EndFlow() {
     bool ends = false;
     if (result == kModalResultOk) {
         WriteLog(u"KDMainT：知識試験：終了処理３"_s, BuKbn);
-        const bool sample = ReadIniString(kSystemIni, kBasicInfo, u"サンプル問題"_s) == u"1";
-        if (RecordsNormalEnd(DebugFlg, sample)) {
-            try {
-                WriteIniString(u"system/"_s + BuKbn + u"/setup.ini"_s, kBasicInfo, u"正常終了"_s,
-                               false, NormalEndValue(timeOut));
-            } catch (...) {
-                // The part's status is only a convenience for the next start; the test is over.
-            }
-        }
+        RecordPartEnd(BuKbn, timeOut, DebugFlg);
         ends = true;
     } else if (result == kModalResultYes) {
         WriteLog(u"KDMainT：知識試験：終了キャンセル＞画面スクロール処理"_s, BuKbn);

@@ -103,14 +103,6 @@ QString ScrollLinesScript(int lines) {
     return u"window.scrollBy(0,%1);"_s.arg(lines * kLinePixels);
 }
 
-QString NormalEndValue(bool timeOut) {
-    return timeOut ? u"T"_s : u"E"_s;
-}
-
-bool RecordsNormalEnd(bool debugFlg, bool sampleEdition) {
-    return !debugFlg && !sampleEdition;
-}
-
 QString PartPagePath(const QString& buKbn, const QString& relativePath) {
     return ProgramPath(u"system/"_s + buKbn + u'/' + relativePath);
 }

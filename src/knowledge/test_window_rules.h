@@ -62,11 +62,6 @@ QString FolderNameScript(const QString& folderName);
 // Scrolls the page by lines (negative upward), as one wheel notch does.
 QString ScrollLinesScript(int lines);
 
-// 正常終了 after a confirmed end: "T" at time-over, else "E".
-QString NormalEndValue(bool timeOut);
-// Debug runs and the sample edition leave the part open.
-bool RecordsNormalEnd(bool debugFlg, bool sampleEdition);
-
 // The largest k with html/q/midashi/1/index.html .. <k>/index.html all present; 0 without headings.
 int CountHeadingPages(const QString& buKbn);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace kd {
@@ -46,7 +47,9 @@ TEST_F(PartStatusTest, ReadsTheEndMark) {
     }
 }
 
-TEST_F(PartStatusTest, MissingSetupReadsAsOpen) { EXPECT_EQ(ReadPartStatus(u"7"_s), PartStatus::Open); }
+TEST_F(PartStatusTest, MissingSetupReadsAsOpen) {
+    EXPECT_EQ(ReadPartStatus(u"7"_s), PartStatus::Open);
+}
 
 TEST_F(PartStatusTest, NextPartIsTheFirstLaterOneNotEnded) {
     for (const char* part : {"system/1", "system/2", "system/3", "system/4"}) {
@@ -70,6 +73,40 @@ TEST_F(PartStatusTest, ExecutablePathFollowsThePartName) {
 
     SetPart(2, u"../../bin/sh"_s, QString());
     EXPECT_EQ(PartExecutablePath(2), QString()) << "a name must not lead out of the folder";
+}
+
+TEST_F(PartStatusTest, TestEndIsRecordedUnlessDebugOrSampleEdition) {
+    struct Row {
+        const char* name;
+        bool timeOut;
+        bool debug;
+        QString sample;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"ended by the candidate", false, false, QString(), u"E"_s},
+        {"time over", true, false, u"0"_s, u"T"_s},
+        {"debug run", false, true, QString(), QString()},
+        {"sample edition", true, false, u"1"_s, QString()},
+    };
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(u"system/2"_s));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetPart(2, u"実技試験"_s, QString());
+        WriteIniFileString(ProgramPath(u"system/system.ini"_s), u"基本情報"_s, u"サンプル問題"_s,
+                           true, row.sample);
+        RecordPartEnd(u"2"_s, row.timeOut, row.debug);
+        EXPECT_EQ(ReadIniString(SetupIniPath(u"2"_s), u"基本情報"_s, u"正常終了"_s), row.expected);
+    }
+}
+
+TEST_F(PartStatusTest, FailedEndRecordIsDropped) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(u"system/2"_s));
+    SetPart(2, u"実技試験"_s, QString());
+    const QString setup = ProgramPath(SetupIniPath(u"2"_s));
+    ASSERT_TRUE(QFile::setPermissions(setup, QFile::ReadOwner));
+    EXPECT_NO_THROW(RecordPartEnd(u"2"_s, false, false));
+    EXPECT_EQ(ReadPartStatus(u"2"_s), PartStatus::Open);
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(StageMachineTest, SampleEditionShowsTheResultBeforeTheNextPart) {
 }
 
 TEST_F(StageMachineTest, RefusedTestEndsTheProgramWithoutHandingOn) {
-    InstallTestWindows({[](QWidget*, const QString&) { return false; }, {}, {}});
+    InstallTestWindows({[](QWidget*, const QString&) { return false; }, {}, {}, {}});
     auto window = Start(u"1"_s);
     window->NextBtnClick();
     window->NextBtnClick();

@@ -98,13 +98,5 @@ TEST(TestWindowFolderName, GoesIntoThePageAsAQuotedLiteral) {
               u"if(e.length>0)e[0].textContent=\"exam\\\"</span><b>\\\\\";})()"_s);
 }
 
-TEST(TestWindowNormalEnd, TimeOverAndTheEditionsThatRecordNothing) {
-    EXPECT_EQ(NormalEndValue(false), u"E"_s);
-    EXPECT_EQ(NormalEndValue(true), u"T"_s);
-    EXPECT_TRUE(RecordsNormalEnd(false, false));
-    EXPECT_FALSE(RecordsNormalEnd(true, false));
-    EXPECT_FALSE(RecordsNormalEnd(false, true));
-}
-
 }  // namespace
 }  // namespace kd

@@ -1,6 +1,7 @@
 #include "platform/file_probe.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -75,6 +76,36 @@ void MarkFilesOpenElsewhere(const std::vector<std::optional<FileId>>& wanted,
     ::closedir(processes);
 }
 
+// The office suite keeps the lock file ".~lock.<name>#" beside every document it has open.
+bool HasOfficeLockFile(const QString& path) {
+    const QFileInfo file(path);
+    return QFileInfo::exists(file.path() + QStringLiteral("/.~lock.") + file.fileName() + u'#');
+}
+
+// A lock file only counts while the suite runs for this user: a crash leaves a stale one behind.
+bool OfficeSuiteRunning() {
+    DIR* processes = ::opendir("/proc");
+    if (!processes)
+        return false;
+    const uid_t user = ::geteuid();
+    bool running = false;
+    while (const dirent* process = ::readdir(processes)) {
+        if (!IsNumber(process->d_name))
+            continue;
+        const std::string folder = std::string("/proc/") + process->d_name;
+        struct stat status {};
+        if (::stat(folder.c_str(), &status) != 0 || status.st_uid != user)
+            continue;
+        QFile comm(QString::fromLatin1(folder + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "soffice.bin") {
+            running = true;
+            break;
+        }
+    }
+    ::closedir(processes);
+    return running;
+}
+
 }  // namespace
 
 std::vector<std::optional<std::int64_t>> ExclusiveReadLastWriteTimes(const QStringList& paths) {
@@ -97,6 +128,14 @@ std::vector<std::optional<std::int64_t>> ExclusiveReadLastWriteTimes(const QStri
     std::vector<bool> held(count, false);
     if (std::any_of(ids.begin(), ids.end(), [](const auto& id) { return id.has_value(); }))
         MarkFilesOpenElsewhere(ids, held);
+    std::vector<bool> lockedByOffice(count, false);
+    for (std::size_t i = 0; i < count; ++i)
+        lockedByOffice[i] = ids[i] && HasOfficeLockFile(paths[static_cast<qsizetype>(i)]);
+    if (std::find(lockedByOffice.begin(), lockedByOffice.end(), true) != lockedByOffice.end() &&
+        OfficeSuiteRunning()) {
+        for (std::size_t i = 0; i < count; ++i)
+            held[i] = held[i] || lockedByOffice[i];
+    }
     for (std::size_t i = 0; i < count; ++i) {
         if (held[i])
             times[i].reset();

@@ -1,0 +1,123 @@
+#include "practical/answer_status/answer_status_widgets.h"
+
+#include "common/program_folder.h"
+#include "common/rounding.h"
+#include "platform/process_launcher.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+constexpr int kLinkImageWidth = 42;
+constexpr int kLinkImageHeight = 24;
+
+void SetForeground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QColor ColorOf(ItemColor color) {
+    return QColor(QRgb(0xFF000000u | static_cast<unsigned>(color)));
+}
+
+}  // namespace
+
+QLabel* NewStatusLabel(QWidget* parent, const QString& name, const QString& text,
+                       const QRect& geometry, const QColor& color) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetForeground(label, color);
+    SetLabelText(label, text);
+    return label;
+}
+
+QWidget* NewStatusPanel(QWidget* parent, const QString& name, const QColor& color,
+                        const QRect& geometry) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QCheckBox* NewStatusCheckBox(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+void SetCaption(QCheckBox* box, const QString& caption) {
+    box->setText(caption);
+    box->setAccessibleName(caption);
+}
+
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(text.isEmpty() ? label->objectName() : text);
+}
+
+QLabel* NewLinkImage(QWidget* parent, const QString& name, const QString& hint,
+                     const QPoint& topLeft) {
+    auto* image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setAccessibleName(hint);
+    image->setToolTip(hint);
+    image->setCursor(Qt::PointingHandCursor);
+    image->setScaledContents(true);
+    image->move(topLeft);
+    return image;
+}
+
+QSize LinkImageSize(int dpi) {
+    return {ScaleForDpi(kLinkImageWidth, dpi), ScaleForDpi(kLinkImageHeight, dpi)};
+}
+
+void LoadLinkImage(QLabel* image, const QString& fileName, int dpi) {
+    image->resize(LinkImageSize(dpi));
+    image->setPixmap(QPixmap(ProgramPath(u"system/Image/"_s + fileName)));
+}
+
+void OpenAnswerFolder() {
+    const QString folder = AnswerFolderPath();
+    if (QFileInfo(folder).isDir())
+        OpenFolderInShell(folder);
+}
+
+void ShowItems(QListWidget* list, const QList<ListItem>& items) {
+    list->clear();
+    for (const ListItem& item : items) {
+        auto* line = new QListWidgetItem(item.Text, list);
+        line->setForeground(ColorOf(item.Color));
+    }
+}
+
+void ShowRefreshMessage(QListWidget* list) {
+    ShowItems(list, {{QString::fromUtf16(kRefreshingText)}});
+}
+
+bool IsClick(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    return mouse->button() == Qt::LeftButton && widget &&
+           widget->rect().contains(mouse->position().toPoint());
+}
+
+}  // namespace kd

@@ -1,0 +1,48 @@
+// Widgets the two answer-file confirmations share: plain labels and panels, the link images of
+// the answer folder and the refresh, and lists that show coloured items.
+#pragma once
+
+#include "practical/answer_status/answer_status_lines.h"
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QWidget;
+
+namespace kd {
+
+QLabel* NewStatusLabel(QWidget* parent, const QString& name, const QString& text,
+                       const QRect& geometry, const QColor& color = Qt::black);
+QWidget* NewStatusPanel(QWidget* parent, const QString& name, const QColor& color,
+                        const QRect& geometry);
+QCheckBox* NewStatusCheckBox(QWidget* parent, const QString& name, const QRect& geometry);
+void SetCaption(QCheckBox* box, const QString& caption);
+void SetLabelText(QLabel* label, const QString& text);
+
+// ZitugiSImg and UpdateSImg: system/Image/<fileName> drawn scaled into 42 × 24 at 96 pixels per
+// inch (0.4375 and 0.25 of the display's pixels per inch), with a hand cursor; nothing is drawn
+// when the picture is missing.
+inline constexpr char16_t kFolderLinkImage[] = u"ZitugiFolder.png";
+inline constexpr char16_t kRefreshLinkImage[] = u"UpdateFile.png";
+QLabel* NewLinkImage(QWidget* parent, const QString& name, const QString& hint,
+                     const QPoint& topLeft);
+void LoadLinkImage(QLabel* image, const QString& fileName, int dpi);
+QSize LinkImageSize(int dpi);
+
+// The answer folder in the desktop's file manager, when it exists.
+void OpenAnswerFolder();
+
+// Replaces the list's items; each item carries its colour.
+void ShowItems(QListWidget* list, const QList<ListItem>& items);
+// The list's refresh message, black.
+void ShowRefreshMessage(QListWidget* list);
+
+// A mouse click on `watched` as an event filter sees it: the left button released inside.
+bool IsClick(QObject* watched, QEvent* event);
+
+}  // namespace kd
