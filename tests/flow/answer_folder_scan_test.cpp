@@ -3,6 +3,7 @@
 #include "answer_files.h"
 #include "common/program_folder.h"
 #include "fixtures/exam_folder_fixture.h"
+#include "support/office_suite_process.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,21 @@ TEST_F(AnswerFolderScanTest, FileHeldByAnotherProcessIsOpen) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->State, AnswerFileState::Answer);
     EXPECT_EQ(file->LastWrite, u"2024/05/10 11:00:00"_s);
+}
+
+TEST_F(AnswerFolderScanTest, DocumentTheOfficeSuiteHasOpenIsOpenAndItsLockFileIsNoAnswer) {
+    SetExamStart(kExamStart);
+    PutFile(Answer(u"売上集計.xlsx"_s), "x", At(11, 0, 0));
+    PutFile(Answer(u".~lock.売上集計.xlsx#"_s), ",user,host,10.05.2024 11:00;", At(11, 0, 0));
+    OfficeSuiteProcess suite;
+    ASSERT_TRUE(suite.Running());
+
+    const QList<ScannedAnswerFile> files = ScanAnswerFolder(u"2"_s);
+    ASSERT_EQ(files.size(), 3) << "the document and the two excluded start files";
+    const ScannedAnswerFile* document = Find(files, u"売上集計.xlsx"_s);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->State, AnswerFileState::Open);
+    EXPECT_TRUE(HasAnswerFiles(u"2"_s)) << "an open file counts for the package";
 }
 
 TEST_F(AnswerFolderScanTest, HasAnswerFilesFollowsThePackageRule) {

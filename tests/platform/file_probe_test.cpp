@@ -1,5 +1,7 @@
 #include "platform/file_probe.h"
 
+#include "support/office_suite_process.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -54,6 +56,30 @@ TEST_F(FileProbeTest, FileAnotherProcessHoldsOpenIsRefusedUntilItLetsGo) {
     holder.closeWriteChannel();
     ASSERT_TRUE(holder.waitForFinished(10000));
     EXPECT_TRUE(ExclusiveReadLastWriteTimes({Path()})[0].has_value());
+}
+
+TEST_F(FileProbeTest, OfficeLockFileCountsOnlyWhileTheSuiteRuns) {
+    QFile lock(dir_.filePath(u".~lock.売上集計.xlsx#"_s));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(",user,host,10.05.2024 10:30,file:///root/.config/libreoffice/4;");
+    lock.close();
+    if (!OfficeSuiteProcess::AnotherRuns())
+        EXPECT_TRUE(ExclusiveReadLastWriteTimes({Path()})[0].has_value())
+            << "a lock file left behind by a crash";
+
+    OfficeSuiteProcess suite;
+    ASSERT_TRUE(suite.Running());
+    QFile other(dir_.filePath(u"売上集計2.xlsx"_s));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("answer");
+    other.close();
+    const auto times = ExclusiveReadLastWriteTimes({Path(), other.fileName()});
+    EXPECT_FALSE(times[0].has_value());
+    EXPECT_TRUE(times[1].has_value()) << "the lock file names one document only";
+
+    ASSERT_TRUE(lock.remove());
+    EXPECT_TRUE(ExclusiveReadLastWriteTimes({Path()})[0].has_value())
+        << "the suite closed the document";
 }
 
 }  // namespace
