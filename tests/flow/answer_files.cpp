@@ -36,38 +36,6 @@ void PrepareExamForPackage(const QString& examFolder) {
     PutFile(examFolder + u"実技用/売上集計.xlsx"_s, "answer", AnswerSaveTime());
 }
 
-void PutFile(const QString& path, const QByteArray& content, const QDateTime& lastWrite) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-    // Written out first, or the close would set the time anew.
-    file.flush();
-    if (lastWrite.isValid())
-        file.setFileTime(lastWrite, QFileDevice::FileModificationTime);
-}
-
-FileHolder::FileHolder(const QString& path) {
-    // The shell opens the file on descriptor 3, says so and waits for its input to end.
-    process_.start(u"sh"_s, {u"-c"_s, u"exec 3<\"$0\" && echo ready && read line"_s, path});
-    if (!process_.waitForStarted())
-        return;
-    while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
-    }
-    holding_ = process_.readLine().trimmed() == "ready";
-}
-
-FileHolder::~FileHolder() {
-    Release();
-}
-
-void FileHolder::Release() {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.closeWriteChannel();
-    process_.waitForFinished(10000);
-}
-
 ScopedConfigFolder::ScopedConfigFolder()
     : previous_(qgetenv("XDG_CONFIG_HOME")),
       hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {

@@ -1,10 +1,11 @@
-// Files for the answer-package tests: written with a chosen last-write time, and a process that
-// holds one open.
+// Exam folders ready for the answer package, and the user's configuration folder set aside.
 #pragma once
+
+#include "fixtures/exam_folder_fixture.h"
+#include "support/office_stand_ins.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,27 +19,6 @@ QDateTime AnswerSaveTime();
 // (knowledge) has its answer sheet and log, part 2 (practical) its log and one saved answer file
 // 実技用/売上集計.xlsx.
 void PrepareExamForPackage(const QString& examFolder);
-
-// Writes content into path (creating its folders) and sets its last-write time when given.
-void PutFile(const QString& path, const QByteArray& content = "answer",
-             const QDateTime& lastWrite = QDateTime());
-
-// A child process that keeps `path` open for reading until it is released or destroyed.
-class FileHolder {
-public:
-    explicit FileHolder(const QString& path);
-    ~FileHolder();
-    FileHolder(const FileHolder&) = delete;
-    FileHolder& operator=(const FileHolder&) = delete;
-
-    // True once the child has the file open.
-    bool Holding() const { return holding_; }
-    void Release();
-
-private:
-    QProcess process_;
-    bool holding_ = false;
-};
 
 // Points the user's configuration folder (where the password setting lives) at an empty
 // temporary folder for its lifetime.

@@ -3,7 +3,7 @@
 #include "answer_files.h"
 #include "common/program_folder.h"
 #include "fixtures/exam_folder_fixture.h"
-#include "support/office_suite_process.h"
+#include "support/office_stand_ins.h"
 
 #include <gtest/gtest.h>
 

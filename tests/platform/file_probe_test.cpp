@@ -1,13 +1,12 @@
 #include "platform/file_probe.h"
 
-#include "support/office_suite_process.h"
+#include "support/office_stand_ins.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace kd {
@@ -44,17 +43,11 @@ TEST_F(FileProbeTest, ReadsTheLastWriteTimeOfFilesNobodyHolds) {
 }
 
 TEST_F(FileProbeTest, FileAnotherProcessHoldsOpenIsRefusedUntilItLetsGo) {
-    QProcess holder;
-    holder.start(u"sh"_s, {u"-c"_s, u"exec 3<\"$0\" && echo ready && read line"_s, Path()});
-    ASSERT_TRUE(holder.waitForStarted());
-    while (!holder.canReadLine() && holder.waitForReadyRead(10000)) {
-    }
-    ASSERT_EQ(holder.readLine().trimmed(), "ready");
-
+    FileHolder holder(Path());
+    ASSERT_TRUE(holder.Holding());
     EXPECT_FALSE(ExclusiveReadLastWriteTimes({Path()})[0].has_value());
 
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    holder.Release();
     EXPECT_TRUE(ExclusiveReadLastWriteTimes({Path()})[0].has_value());
 }
 
