@@ -9,26 +9,16 @@ namespace kd {
 // start screen.
 inline QStringList ToTheStartScreen() {
     return {
-        QStringLiteral("wait\tfrmKDTP0020"),
-        QStringLiteral("type\tKaiCdEdt\t12"),
-        QStringLiteral("click\tNextBtn"),
-        QStringLiteral("type\tKaiCdEdt\t345"),
-        QStringLiteral("type\tJubanEdt\t1001"),
-        QStringLiteral("type\tSeiEdt\t山田"),
-        QStringLiteral("type\tMeiEdt\t花子"),
-        QStringLiteral("choose\tYearCmb\t30"),
-        QStringLiteral("choose\tMonthCmb\t4"),
-        QStringLiteral("choose\tDayCmb\t9"),
-        QStringLiteral("check\tWoManRdo"),
-        QStringLiteral("click\tNextBtn"),
-        QStringLiteral("wait\tfrmKDTP0030"),
-        QStringLiteral("click\tNextBtn"),
-        QStringLiteral("click\tNextBtn"),
-        QStringLiteral("click\tNextBtn"),
-        QStringLiteral("wait\tfrmKDTP0060"),
-        QStringLiteral("click\tBackBtn"),
-        QStringLiteral("wait\tfrmKDTP0030"),
-        QStringLiteral("click\tNextBtn"),
+        QStringLiteral("wait\tfrmKDTP0020"),    QStringLiteral("type\tKaiCdEdt\t12"),
+        QStringLiteral("click\tNextBtn"),       QStringLiteral("type\tKaiCdEdt\t345"),
+        QStringLiteral("type\tJubanEdt\t1001"), QStringLiteral("type\tSeiEdt\t山田"),
+        QStringLiteral("type\tMeiEdt\t花子"),   QStringLiteral("choose\tYearCmb\t30"),
+        QStringLiteral("choose\tMonthCmb\t4"),  QStringLiteral("choose\tDayCmb\t9"),
+        QStringLiteral("check\tWoManRdo"),      QStringLiteral("click\tNextBtn"),
+        QStringLiteral("wait\tfrmKDTP0030"),    QStringLiteral("click\tNextBtn"),
+        QStringLiteral("click\tNextBtn"),       QStringLiteral("click\tNextBtn"),
+        QStringLiteral("wait\tfrmKDTP0060"),    QStringLiteral("click\tBackBtn"),
+        QStringLiteral("wait\tfrmKDTP0030"),    QStringLiteral("click\tNextBtn"),
         QStringLiteral("wait\tfrmKDTP0060"),
     };
 }
@@ -51,6 +41,16 @@ inline QStringList SitKnowledgeTest(int row, int option) {
         QStringLiteral("click\tSetu%1RBtn%2").arg(option).arg(row),
         QStringLiteral("click\tEndBtn"),
         QStringLiteral("wait\tfrmKDMT0010"),
+        QStringLiteral("click\tEndBtn"),
+    };
+}
+
+// In the answer status confirmation of a practical test: writes down its list, checks both boxes
+// and ends the test (the office-quit confirmation follows).
+inline QStringList ConfirmAnswerStatus() {
+    return {
+        QStringLiteral("wait\tfrmKDKD0020"),   QStringLiteral("read\tKaitoFileLBox"),
+        QStringLiteral("click\tCloseFileChk"), QStringLiteral("click\tFilePrintChk"),
         QStringLiteral("click\tEndBtn"),
     };
 }

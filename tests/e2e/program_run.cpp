@@ -69,11 +69,20 @@ void ProgramRun::Script(const QString& part, const QStringList& steps) const {
 }
 
 QString ProgramRun::ScriptResult(const QString& part) const {
+    const QStringList lines = ScriptLog(part);
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+QStringList ProgramRun::ScriptLog(const QString& part) const {
     QFile file(runtime_.filePath(part + u".log"_s));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QString() : lines.last();
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void ProgramRun::Signal(const QString& name) const {
+    QFile file(runtime_.filePath(name));
+    file.open(QIODevice::WriteOnly);
 }
 
 bool ProgramRun::WaitFor(const std::function<bool()>& condition, int milliseconds) {

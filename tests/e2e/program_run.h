@@ -35,6 +35,10 @@ public:
     void Script(const QString& part, const QStringList& steps) const;
     // "done" once the copy of that part has played its script, "failed: …" when it got stuck.
     QString ScriptResult(const QString& part) const;
+    // Every progress line of that copy so far.
+    QStringList ScriptLog(const QString& part) const;
+    // Lets the scripts' "await name" steps go on.
+    void Signal(const QString& name) const;
 
     // Polls until the condition holds; false after the time-out.
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 30000);

@@ -8,6 +8,9 @@
 //   type NAME TEXT       types the text into that edit
 //   choose NAME INDEX    picks that entry of the list, as a candidate would
 //   check NAME           checks that radio button
+//   read NAME            writes down what that label or list shows ("read NAME: …", list items
+//                        joined by " | ")
+//   await FILE           the test has created FILE in KD_E2E_DIR
 // Progress goes to "<part>.log" ("done" after the last step, "failed: …" when a step times out),
 // message boxes to "messages.txt" as "title TAB text", answered with their default button.
 #include "common/message_box.h"
@@ -22,7 +25,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -37,11 +42,12 @@ constexpr int kStepTimeoutMs = 60000;
 class ScriptDriver : public QObject {
 public:
     ScriptDriver(const QString& folder, const QString& part)
-        : log_(folder + u'/' + part + QStringLiteral(".log")) {
+        : folder_(folder), log_(folder + u'/' + part + QStringLiteral(".log")) {
         QFile script(folder + u'/' + part + QStringLiteral(".txt"));
         if (script.open(QIODevice::ReadOnly)) {
             for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n')) {
-                if (!line.trimmed().isEmpty()) steps_ << line.split(u'\t');
+                if (!line.trimmed().isEmpty())
+                    steps_ << line.split(u'\t');
             }
         }
         timer_.setInterval(50);
@@ -54,12 +60,16 @@ private:
     // The open modal window first: the names of its buttons recur in the windows below it.
     static QWidget* FindVisible(const QString& name) {
         QWidgetList tops = QApplication::topLevelWidgets();
-        if (QWidget* modal = QApplication::activeModalWidget()) tops.prepend(modal);
+        if (QWidget* modal = QApplication::activeModalWidget())
+            tops.prepend(modal);
         for (QWidget* top : tops) {
-            if (!top->isVisible()) continue;
-            if (top->objectName() == name) return top;
+            if (!top->isVisible())
+                continue;
+            if (top->objectName() == name)
+                return top;
             for (QWidget* child : top->findChildren<QWidget*>(name)) {
-                if (child->isVisible()) return child;
+                if (child->isVisible())
+                    return child;
             }
         }
         return nullptr;
@@ -67,7 +77,19 @@ private:
 
     void Write(const QString& line) {
         QFile file(log_);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write((line + u'\n').toUtf8());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write((line + u'\n').toUtf8());
+    }
+
+    static QString Shown(QWidget* target) {
+        if (auto* label = qobject_cast<QLabel*>(target))
+            return label->text();
+        QStringList items;
+        if (auto* list = qobject_cast<QListWidget*>(target)) {
+            for (int row = 0; row < list->count(); ++row)
+                items << list->item(row)->text();
+        }
+        return items.join(QStringLiteral(" | "));
     }
 
     // Null while the step's widget is not there (or not enabled) yet.
@@ -79,7 +101,8 @@ private:
     // Latin text comes from the keyboard, Japanese text from the input method.
     static void TypeText(QWidget* target, const QString& text) {
         bool latin = true;
-        for (QChar c : text) latin = latin && c.unicode() < 0x80;
+        for (QChar c : text)
+            latin = latin && c.unicode() < 0x80;
         if (latin) {
             QTest::keyClicks(target, text);
             return;
@@ -101,11 +124,11 @@ private:
                 const QPointF centre = QRectF(target->rect()).center();
                 for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                     QCoreApplication::postEvent(
-                        target, new QMouseEvent(type, centre, target->mapToGlobal(centre),
-                                                Qt::LeftButton,
-                                                type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                 : Qt::NoButton,
-                                                Qt::NoModifier));
+                        target,
+                        new QMouseEvent(
+                            type, centre, target->mapToGlobal(centre), Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
                 }
             }
         } else if (verb == u"type" && step.size() > 2) {
@@ -117,7 +140,8 @@ private:
                 Q_EMIT list->activated(step[2].toInt());
             }
         } else if (verb == u"check") {
-            if (auto* button = qobject_cast<QAbstractButton*>(target)) button->setChecked(true);
+            if (auto* button = qobject_cast<QAbstractButton*>(target))
+                button->setChecked(true);
         }
     }
 
@@ -128,8 +152,11 @@ private:
             return;
         }
         const QStringList step = steps_.first();
-        QWidget* target = Target(step);
-        if (target == nullptr) {
+        const bool awaiting = step[0] == u"await";
+        QWidget* target = awaiting ? nullptr : Target(step);
+        const bool ready =
+            awaiting ? QFileInfo::exists(folder_ + u'/' + step.value(1)) : target != nullptr;
+        if (!ready) {
             if (deadline_.hasExpired()) {
                 timer_.stop();
                 Write(QStringLiteral("failed: ") + step.join(u' '));
@@ -142,11 +169,17 @@ private:
         steps_.removeFirst();
         deadline_ = QDeadlineTimer(kStepTimeoutMs);
         Write(QStringLiteral("ok: ") + step.join(u' '));
+        if (step[0] == u"read")
+            Write(QStringLiteral("read ") + step[1] + QStringLiteral(": ") + Shown(target));
+        if (awaiting)
+            return;
         QTimer::singleShot(0, this, [step, target = QPointer<QWidget>(target)] {
-            if (target) Act(step, target);
+            if (target)
+                Act(step, target);
         });
     }
 
+    QString folder_;
     QString log_;
     QList<QStringList> steps_;
     QTimer timer_;
@@ -155,7 +188,8 @@ private:
 
 void StartDriver() {
     const QString folder = qEnvironmentVariable("KD_E2E_DIR");
-    if (folder.isEmpty()) return;
+    if (folder.isEmpty())
+        return;
     static RecordingMessagePresenter answers;
     static TranscriptMessagePresenter transcript(folder + QStringLiteral("/messages.txt"), answers);
     SetMessagePresenter(&transcript);
@@ -167,5 +201,7 @@ void StartDriver() {
 }  // namespace
 }  // namespace kd
 
-static void StartE2eDriver() { kd::StartDriver(); }
+static void StartE2eDriver() {
+    kd::StartDriver();
+}
 Q_COREAPP_STARTUP_FUNCTION(StartE2eDriver)

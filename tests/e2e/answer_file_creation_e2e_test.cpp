@@ -1,0 +1,85 @@
+#include "e2e/program_run.h"
+#include "flow/archive_password.h"
+#include "support/office_stand_ins.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+QStringList Entries(const QString& archive) {
+    QProcess unzip;
+    unzip.start(u"unzip"_s, {u"-Z1"_s, archive});
+    if (!unzip.waitForFinished(60000) || unzip.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Both parts were sat, but their copies could not write the package: the answers are still
+// there, the practical answer file held open by the office application.
+TEST(AnswerFileCreation, ConfirmsBothPartsRefusesUntilAllIsWellThenWritesThePackage) {
+    TestExamFolder exam(DrivenExam());
+    const QString shiken = u"system/shiken.ini"_s;
+    exam.SetIni(shiken, u"試験情報"_s, u"試験日"_s, u"20240510"_s);
+    exam.SetIni(shiken, u"試験情報"_s, u"試験時間"_s, u"2024/05/10 10:00:00"_s);
+    for (const QString& part : {u"1"_s, u"2"_s})
+        exam.SetIni(u"system/"_s + part + u"/setup.ini"_s, u"基本情報"_s, u"正常終了"_s, u"E"_s);
+    exam.SetIni(u"system/2/setup.ini"_s, u"基本情報"_s, u"試験開始"_s, u"1"_s);
+    PutFile(exam.FilePath(u"system/1/a.csv"_s), "2,1,12345,1001,1,2,3\r\n");
+    const QString answer = u"売上集計.xlsx"_s;
+    exam.PutAnswerFile(answer, QDateTime(QDate(2024, 5, 10), QTime(10, 40, 0)));
+    FileHolder office(exam.FilePath(u"実技用/"_s + answer));
+    ASSERT_TRUE(office.Holding());
+
+    ProgramRun run(exam);
+    run.Script(u"3"_s,
+               {
+                   u"wait\tfrmKDTP0020"_s,   u"type\tKaiCdEdt\t12345"_s, u"type\tJubanEdt\t1001"_s,
+                   u"type\tSeiEdt\t山田"_s,  u"type\tMeiEdt\t花子"_s,    u"choose\tYearCmb\t30"_s,
+                   u"choose\tMonthCmb\t4"_s, u"choose\tDayCmb\t9"_s,     u"check\tWoManRdo"_s,
+                   u"click\tNextBtn"_s,      u"wait\tfrmKDTF0010"_s,     u"read\tTishikiMes1Lbl"_s,
+                   u"read\tBu2List"_s,       u"click\tOkBtn"_s,          u"wait\tfrmKDZK0030"_s,
+                   u"click\tCloseBtn"_s,     u"click\tTishiki1Chk"_s,    u"click\tZitugi1Chk"_s,
+                   u"click\tZitugi2Chk"_s,   u"click\tOkBtn"_s,          u"wait\tfrmKDZK0010"_s,
+                   u"click\tCloseBtn"_s,     u"await\tclosed"_s,         u"click\tUpdateSImg"_s,
+                   u"wait\tfrmKDTF0010"_s,   u"click\tOkBtn"_s,          u"wait\tfrmKDTF0020"_s,
+                   u"click\tOkBtn"_s,
+               });
+    run.Start(u"[3]答案ファイル作成"_s);
+
+    ASSERT_TRUE(run.WaitFor(
+        [&] { return run.ScriptLog(u"3"_s).contains(u"ok: wait frmKDZK0010"_s); }, 120000))
+        << run.ScriptResult(u"3"_s).toStdString();
+    office.Release();
+    run.Signal(u"closed"_s);
+    ASSERT_TRUE(run.WaitFor([&] { return run.ScriptResult(u"3"_s) == u"done"_s; }, 120000))
+        << run.ScriptLog(u"3"_s).join(u'\n').toStdString();
+    EXPECT_TRUE(run.Messages().isEmpty()) << run.Messages().join(u'\n').toStdString();
+
+    const QStringList log = run.ScriptLog(u"3"_s);
+    EXPECT_TRUE(log.contains(u"read TishikiMes1Lbl: 受験済み"_s));
+    EXPECT_TRUE(
+        log.contains(u"read Bu2List: 「実技用」フォルダーに保存したファイル（採点対象ファイル）"
+                     u" | 売上集計.xlsx （ファイルを保存して閉じてください） |  | "_s))
+        << log.join(u'\n').toStdString();
+
+    const QDir parent(exam.ParentPath());
+    const QStringList packages = parent.entryList({u"*.kdz"_s}, QDir::Files);
+    ASSERT_EQ(packages.size(), 1);
+    EXPECT_TRUE(packages[0].startsWith(u"12345_"_s)) << packages[0].toStdString();
+    EXPECT_FALSE(packages[0].contains(u"_NO"_s)) << "the answer file counts";
+    const QStringList entries = Entries(parent.filePath(packages[0]));
+    EXPECT_TRUE(entries.contains(u"実技用/"_s + answer)) << entries.join(u' ').toStdString();
+    EXPECT_TRUE(entries.contains(u"1/a.csv"_s));
+    EXPECT_EQ(parent.entryList({u"バックアップ用_*.zip"_s}, QDir::Files).size(), 1);
+    EXPECT_FALSE(QFile::exists(exam.FilePath(u"実技用"_s))) << "the answers are cleaned up";
+    EXPECT_FALSE(QFile::exists(exam.FilePath(u"system/1/a.csv"_s)));
+}
+
+}  // namespace
+}  // namespace kd
