@@ -35,7 +35,14 @@ void ListLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         textColor = foreground.value<QBrush>().color();
     painter->setFont(option.font);
     painter->setPen(textColor);
-    const QRect textRect = option.rect.adjusted(kTextLeft, kTextTop, 0, 0);
+    // A font whose line is taller than the item (CJK fonts have a large leading) is centred, or
+    // the next item's background would cut off the bottom of its glyphs.
+    const int lineHeight = QFontMetrics(option.font).height();
+    const int top = kTextTop + lineHeight <= option.rect.height()
+                        ? kTextTop
+                        : (option.rect.height() - lineHeight) / 2;
+    const QRect textRect(option.rect.left() + kTextLeft, option.rect.top() + top,
+                         option.rect.width() - kTextLeft, lineHeight);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
     painter->restore();
