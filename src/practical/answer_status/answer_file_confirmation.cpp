@@ -338,28 +338,20 @@ void TfrmKDTF0010::ZitugiSImgClick() {
 }
 
 void TfrmKDTF0010::UpdateSImgClick() {
-    if (QListWidget* list = RefreshList()) {
-        list->show();
-        ShowRefreshMessage(list);
+    QListWidget* list = RefreshList();
+    if (!list) {
+        DrawItemTimer.start();
+        return;
     }
-    DrawItemCnt = 0;
-    DrawItemTimer.start();
+    list->show();
+    StartRefreshBlink(list, DrawItemCnt, DrawItemTimer);
 }
 
 void TfrmKDTF0010::DrawItemTimerTimer() {
-    DrawItemTimer.stop();
-    QListWidget* list = RefreshList();
-    if (!list)
-        return;
-    const BlinkStep step = RefreshBlinkTick(DrawItemCnt, list->count() > 0);
-    if (step.ShowMessage)
-        ShowRefreshMessage(list);
+    if (QListWidget* list = RefreshList())
+        RefreshBlinkTimerTick(list, DrawItemCnt, DrawItemTimer, [this] { BuildRows(); });
     else
-        list->clear();
-    if (step.Rebuild)
-        BuildRows();
-    else
-        DrawItemTimer.start();
+        DrawItemTimer.stop();
 }
 
 void TfrmKDTF0010::OkBtnClick() {
@@ -372,20 +364,8 @@ void TfrmKDTF0010::OkBtnClick() {
                 practical.append(CheckAnswerFiles(ScanAnswerFolder(QString::number(k))));
         }
     }
-    switch (FirstEndNotice(boxesChecked, CheckPracticalParts(practical))) {
-        case EndNotice::Unchecked:
-            ShowUncheckedNotice(this);
-            return;
-        case EndNotice::OpenFile:
-            ShowOpenFileNotice(this);
-            return;
-        case EndNotice::NoAnswerFile:
-            if (ShowNoAnswerFileNotice(this) != kModalResultOk)
-                return;
-            break;
-        case EndNotice::None:
-            break;
-    }
+    if (!EndNoticeLetsGoOn(this, FirstEndNotice(boxesChecked, CheckPracticalParts(practical))))
+        return;
     done(kModalResultOk);
 }
 

@@ -96,16 +96,20 @@ TfrmKDZK0030::TfrmKDZK0030(QWidget* owner) : TfrmKDDialogForm(owner, QSize(560, 
     AddCloseButton(body, bottom + 18);
 }
 
-int ShowOpenFileNotice(QWidget* owner) {
-    return ShowNotice<TfrmKDZK0010>(owner);
-}
-
-int ShowNoAnswerFileNotice(QWidget* owner) {
-    return ShowNotice<TfrmKDZK0020>(owner);
-}
-
-int ShowUncheckedNotice(QWidget* owner) {
-    return ShowNotice<TfrmKDZK0030>(owner);
+bool EndNoticeLetsGoOn(QWidget* owner, EndNotice notice) {
+    switch (notice) {
+        case EndNotice::Unchecked:
+            ShowNotice<TfrmKDZK0030>(owner);
+            return false;
+        case EndNotice::OpenFile:
+            ShowNotice<TfrmKDZK0010>(owner);
+            return false;
+        case EndNotice::NoAnswerFile:
+            return ShowNotice<TfrmKDZK0020>(owner) == kModalResultOk;
+        case EndNotice::None:
+            break;
+    }
+    return true;
 }
 
 }  // namespace kd

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/dialog_form.h"
+#include "practical/answer_status/answer_status_lines.h"
 
 namespace kd {
 
@@ -30,9 +31,8 @@ public:
     explicit TfrmKDZK0030(QWidget* owner = nullptr);
 };
 
-// Each shows its notice modally over owner and returns the result.
-int ShowOpenFileNotice(QWidget* owner);
-int ShowNoAnswerFileNotice(QWidget* owner);
-int ShowUncheckedNotice(QWidget* owner);
+// Shows the notice modally over owner; true when the end may go on: no notice, or [はい] of
+// TfrmKDZK0020.
+bool EndNoticeLetsGoOn(QWidget* owner, EndNotice notice);
 
 }  // namespace kd

@@ -172,42 +172,20 @@ void TfrmKDKD0020::ZitugiSImgClick() {
 }
 
 void TfrmKDKD0020::UpdateSImgClick() {
-    ShowRefreshMessage(kaitoFileLBox_);
-    DrawKaitoCnt = 0;
-    DrawKaitoFileTimer.start();
+    StartRefreshBlink(kaitoFileLBox_, DrawKaitoCnt, DrawKaitoFileTimer);
 }
 
 void TfrmKDKD0020::DrawKaitoFileTimerTimer() {
-    DrawKaitoFileTimer.stop();
-    const BlinkStep step = RefreshBlinkTick(DrawKaitoCnt, kaitoFileLBox_->count() > 0);
-    if (step.ShowMessage)
-        ShowRefreshMessage(kaitoFileLBox_);
-    else
-        kaitoFileLBox_->clear();
-    if (step.Rebuild)
-        ListKaitoFiles();
-    else
-        DrawKaitoFileTimer.start();
+    RefreshBlinkTimerTick(kaitoFileLBox_, DrawKaitoCnt, DrawKaitoFileTimer,
+                          [this] { ListKaitoFiles(); });
 }
 
 void TfrmKDKD0020::EndBtnClick() {
     const bool boxesChecked = closeFileChk_->isChecked() && filePrintChk_->isChecked();
     const AnswerCheck check =
         boxesChecked ? CheckAnswerFiles(ScanAnswerFolder(BuKbn)) : AnswerCheck::AnswerFiles;
-    switch (FirstEndNotice(boxesChecked, check)) {
-        case EndNotice::Unchecked:
-            ShowUncheckedNotice(this);
-            return;
-        case EndNotice::OpenFile:
-            ShowOpenFileNotice(this);
-            return;
-        case EndNotice::NoAnswerFile:
-            if (ShowNoAnswerFileNotice(this) != kModalResultOk)
-                return;
-            break;
-        case EndNotice::None:
-            break;
-    }
+    if (!EndNoticeLetsGoOn(this, FirstEndNotice(boxesChecked, check)))
+        return;
     if (!ConfirmOfficeQuit(this, BuKbn))
         return;
     RecordPartEnd(BuKbn, ShikenTimeOutFlg, DebugFlg);

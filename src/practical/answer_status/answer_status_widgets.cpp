@@ -1,5 +1,6 @@
 #include "practical/answer_status/answer_status_widgets.h"
 
+#include "common/dialog_form.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
 #include "platform/process_launcher.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -19,12 +21,6 @@ namespace {
 
 constexpr int kLinkImageWidth = 42;
 constexpr int kLinkImageHeight = 24;
-
-void SetForeground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
 
 QColor ColorOf(ItemColor color) {
     return QColor(QRgb(0xFF000000u | static_cast<unsigned>(color)));
@@ -38,7 +34,7 @@ QLabel* NewStatusLabel(QWidget* parent, const QString& name, const QString& text
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetForeground(label, color);
+    SetTextColor(label, color);
     SetLabelText(label, text);
     return label;
 }
@@ -107,8 +103,32 @@ void ShowItems(QListWidget* list, const QList<ListItem>& items) {
     }
 }
 
+namespace {
+
 void ShowRefreshMessage(QListWidget* list) {
     ShowItems(list, {{QString::fromUtf16(kRefreshingText)}});
+}
+
+}  // namespace
+
+void StartRefreshBlink(QListWidget* list, int& count, QTimer& timer) {
+    ShowRefreshMessage(list);
+    count = 0;
+    timer.start();
+}
+
+void RefreshBlinkTimerTick(QListWidget* list, int& count, QTimer& timer,
+                           const std::function<void()>& rebuild) {
+    timer.stop();
+    const BlinkStep step = RefreshBlinkTick(count, list->count() > 0);
+    if (step.ShowMessage)
+        ShowRefreshMessage(list);
+    else
+        list->clear();
+    if (step.Rebuild)
+        rebuild();
+    else
+        timer.start();
 }
 
 bool IsClick(QObject* watched, QEvent* event) {

@@ -9,9 +9,12 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QTimer;
 class QWidget;
 
 namespace kd {
@@ -39,8 +42,11 @@ void OpenAnswerFolder();
 
 // Replaces the list's items; each item carries its colour.
 void ShowItems(QListWidget* list, const QList<ListItem>& items);
-// The list's refresh message, black.
-void ShowRefreshMessage(QListWidget* list);
+// The refresh blink of a list: the click shows the message and starts the timer; each tick
+// blinks the message and, after the sixth, runs rebuild instead of starting the timer again.
+void StartRefreshBlink(QListWidget* list, int& count, QTimer& timer);
+void RefreshBlinkTimerTick(QListWidget* list, int& count, QTimer& timer,
+                           const std::function<void()>& rebuild);
 
 // A mouse click on `watched` as an event filter sees it: the left button released inside.
 bool IsClick(QObject* watched, QEvent* event);

@@ -1,14 +1,11 @@
 #include "practical/answer_status/answer_notices.h"
 
-#include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 #include "support/modal_script.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
-
-#include <functional>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -19,33 +16,33 @@ QString Text(QWidget* dialog, const QString& name) {
     return label ? label->text() : u"<none>"_s;
 }
 
-TEST(AnswerNoticesTest, TextsButtonsAndResults) {
+TEST(AnswerNoticesTest, TextsButtonsAndWhetherTheEndGoesOn) {
     struct Row {
         const char* name;
-        std::function<int(QWidget*)> show;
+        EndNotice notice;
         QString dialog;
         QString title;
         QString message;
         const char* button;
-        int result;
+        bool goesOn;
     };
     const Row rows[] = {
-        {"open file", ShowOpenFileNotice, u"frmKDZK0010"_s, u"ファイルの保存確認"_s,
+        {"open file", EndNotice::OpenFile, u"frmKDZK0010"_s, u"ファイルの保存確認"_s,
          u"開いているファイルがあります。\n開いているファイルはすべて閉じてください。"_s,
-         "CloseBtn", kModalResultOk},
-        {"no answer file, go on", ShowNoAnswerFileNotice, u"frmKDZK0020"_s,
+         "CloseBtn", false},
+        {"no answer file, go on", EndNotice::NoAnswerFile, u"frmKDZK0020"_s,
          u"採点対象のファイルチェック"_s,
          u"実技試験で作成したファイルが「実技用」フォルダーに保存されてい\n"
          u"ないため、採点対象ファイルがありません。"_s,
-         "OkBtn", kModalResultOk},
-        {"no answer file, go back", ShowNoAnswerFileNotice, u"frmKDZK0020"_s,
+         "OkBtn", true},
+        {"no answer file, go back", EndNotice::NoAnswerFile, u"frmKDZK0020"_s,
          u"採点対象のファイルチェック"_s,
          u"実技試験で作成したファイルが「実技用」フォルダーに保存されてい\n"
          u"ないため、採点対象ファイルがありません。"_s,
-         "CancelBtn", kModalResultCancel},
-        {"unchecked box", ShowUncheckedNotice, u"frmKDZK0030"_s, u"未チェックの項目"_s,
+         "CancelBtn", false},
+        {"unchecked box", EndNotice::Unchecked, u"frmKDZK0030"_s, u"未チェックの項目"_s,
          u"未チェックの項目があります。\nチェックボックスの内容を確認し、全てチェックしてください。"_s,
-         "CloseBtn", kModalResultOk},
+         "CloseBtn", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -55,9 +52,10 @@ TEST(AnswerNoticesTest, TextsButtonsAndResults) {
             EXPECT_EQ(Text(dialog, u"MessageMem"_s), row.message);
             ClickButton(dialog, row.button);
         });
-        EXPECT_EQ(row.show(nullptr), row.result);
+        EXPECT_EQ(EndNoticeLetsGoOn(nullptr, row.notice), row.goesOn);
         EXPECT_TRUE(script.Finished());
     }
+    EXPECT_TRUE(EndNoticeLetsGoOn(nullptr, EndNotice::None));
 }
 
 TEST(AnswerNoticesTest, NoAnswerFileNoticeAsksAndWarnsInRed) {
