@@ -70,7 +70,8 @@ int WorkAreaWidth() {
 
 TfrmKDSM0010::TfrmKDSM0010(QWidget* ownerWindow, SampleWindowOwner* owner, const QString& buKbn,
                            std::optional<int> dpi)
-    : TfrmKDForm(ownerWindow),
+    // A tool window of its owner: above it on the desktop, without a task bar entry of its own.
+    : TfrmKDForm(ownerWindow, Qt::Tool),
       BuKbn(buKbn),
       DPI(PageDpi(ownerWindow, dpi)),
       DPI_SHIAGARI_WIDTH(SampleWindowMetricsFor(DPI).DPI_SHIAGARI_WIDTH),
