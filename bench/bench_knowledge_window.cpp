@@ -8,6 +8,7 @@
 #include "exam_folder_builder.h"
 #include "exam_folder_plan.h"
 #include "knowledge/test_window.h"
+#include "paint_count.h"
 #include "wbui/web_engine_setup.h"
 
 #include <benchmark/benchmark.h>
@@ -26,23 +27,6 @@
 
 namespace {
 using namespace Qt::StringLiterals;
-
-// Counts the paints of the question list.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count_;
-        return false;
-    }
-
-private:
-    int count_ = 0;
-};
 
 struct RunningWindow {
     QTemporaryDir dir;

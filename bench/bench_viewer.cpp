@@ -6,9 +6,9 @@
 #include "common/program_folder.h"
 #include "exam_folder_builder.h"
 #include "exam_folder_plan.h"
+#include "paint_count.h"
 #include "practical/viewer/sample_window.h"
 #include "practical/viewer/sample_window_owner.h"
-#include "practical/viewer/viewer_pane.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,23 +23,6 @@
 
 namespace {
 using namespace Qt::StringLiterals;
-
-// Counts the paints of a control.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count_;
-        return false;
-    }
-
-private:
-    int count_ = 0;
-};
 
 class NoOwner : public kd::SampleWindowOwner {
 public:

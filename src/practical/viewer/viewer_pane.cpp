@@ -5,6 +5,7 @@
 #include "common/rounding.h"
 #include "practical/viewer/icon_button.h"
 #include "practical/viewer/picture_view.h"
+#include "practical/viewer/viewer_settings.h"
 
 #include <QComboBox>
 #include <QEvent>

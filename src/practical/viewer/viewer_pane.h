@@ -4,7 +4,6 @@
 #pragma once
 
 #include "practical/viewer/viewer_rules.h"
-#include "practical/viewer/viewer_settings.h"
 
 #include <QStringList>
 #include <QWidget>
