@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kLineStep = 24;
-// The separate window keeps the toolkit's usual horizontal line of the exam PCs.
+// Only the separate window's vertical line is 24; its horizontal one stays at the usual 8.
 constexpr int kDetachedHorizontalLineStep = 8;
 constexpr QRgb kAreaGrey = 0xFFC0C0C0;
 
