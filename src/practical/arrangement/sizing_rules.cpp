@@ -1,0 +1,126 @@
+#include "practical/arrangement/sizing_rules.h"
+
+namespace kd {
+namespace {
+
+using P = Panel;
+
+int Clamped(int value, int low, int high) {
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return value;
+}
+
+bool LShape(const ArrangementState& s) {
+    return (s.Position == u"1" && s.ShiagariPlacement == u"2") ||
+           (s.Position == u"2" && s.ShiagariPlacement == u"1");
+}
+
+}  // namespace
+
+QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowAutoFlg) {
+    if (!windowAutoFlg)
+        return position;
+    return {Clamped(position.x(), clamp.MimPosX, clamp.MaxPosX),
+            Clamped(position.y(), clamp.MimPosY, clamp.MaxPosY)};
+}
+
+HitArea HitTest(QPoint point, QSize formSize, int b, bool overSplitter) {
+    const int x = point.x();
+    const int y = point.y();
+    const int fw = formSize.width();
+    const int fh = formSize.height();
+    if (x < b && y < b)
+        return HitArea::TopLeft;
+    if (x < 2 * b && y > fh - 3 * b)
+        return HitArea::BottomLeft;
+    if (x > fw - 3 * b && y < 2 * b)
+        return HitArea::TopRight;
+    if (x > fw - 3 * b && y > fh - 3 * b)
+        return HitArea::BottomRight;
+    if (x < b)
+        return HitArea::Left;
+    if (x > fw - 2 * b)
+        return HitArea::Right;
+    if (y < b)
+        return HitArea::Top;
+    if (y > fh - 2 * b)
+        return HitArea::Bottom;
+    return overSplitter ? HitArea::Splitter : HitArea::Caption;
+}
+
+SplitterDrag DragSplitter(const ArrangementState& s, Splitter splitter) {
+    const bool left = s.Position == u"1";
+    const bool bottom = s.Position == u"2";
+    const bool beside = s.ShiagariPlacement == u"1";
+    const bool stacked = s.ShiagariPlacement == u"2";
+    if (!(left || bottom) || !(beside || stacked))
+        return {};
+    SplitterDrag drag;
+    if (splitter == Splitter::MSSlr)
+        drag.Live = SplitterTarget{P::MainPnl, left};
+    else if (left && stacked)
+        drag.Live = SplitterTarget{P::SubClearPnl, false};
+    else if (bottom && beside)
+        drag.Live = SplitterTarget{P::SubClearPnl, true};
+    drag.FollowWindowShape = LShape(s);
+    return drag;
+}
+
+SplitterRelease ReleaseSplitter(const ArrangementState& s, const Arrangement& a,
+                                const PaneToolbars& bars, const ArrangementMetrics& m) {
+    SplitterRelease release;
+    release.ApplyRegion = LShape(s);
+    if (s.ShiagariPlacement != u"0")
+        return release;
+    const PanelTree& t = a.Panels;
+    const int w = m.DPI_DEF_WAKU_SIZE;
+    const int self = m.DPI_SELF_BORDER;
+    if (s.Position != u"1") {
+        const int mainLeast = t[P::MidashiTopPnl].Bounds.width() + self + w + bars.Mondai100Left +
+                              bars.Mondai100Width + 3;
+        const int sampleButtons = bars.Shiagari100Left + bars.Shiagari100Width + 3;
+        if (t[P::MainPnl].Bounds.width() < mainLeast)
+            release.MainWidth = mainLeast;
+        else if (t[P::SubPnl].Bounds.width() < w + self + sampleButtons)
+            release.MainWidth = a.FormBounds.width() - 2 * w - self - sampleButtons;
+        return release;
+    }
+    const int mainLeast = t[P::MondaiTitlePnl].Bounds.height() + bars.MondaiBtnTitleHeight +
+                          t[P::TitlePnl].Bounds.height() + self + w;
+    const int sampleTitles = t[P::ShiagariTitlePnl].Bounds.height() + bars.ShiagariBtnTitleHeight;
+    if (t[P::MainPnl].Bounds.height() < mainLeast)
+        release.MainHeight = mainLeast - 5;
+    else if (t[P::SubPnl].Bounds.height() < sampleTitles + w + self)
+        release.MainHeight = a.FormBounds.height() - sampleTitles - 2 * w - self;
+    return release;
+}
+
+std::optional<QRect> FormResizeCorrection(const ArrangementState& s, const Arrangement& a,
+                                          const QRect& workArea, const ArrangementMetrics& m) {
+    if (s.WindowMode != u"1")
+        return std::nullopt;
+    const PanelTree& t = a.Panels;
+    const int w = m.DPI_DEF_WAKU_SIZE;
+    const int b = a.BorderWidth;
+    const QRect& form = a.FormBounds;
+    if (s.ShiagariPlacement == u"2") {
+        const int sampleTitle =
+            t[P::ShiagariTitlePnl].Bounds.height() + t[P::ShiagariTPnl].Bounds.height();
+        if (sampleTitle + t[P::ShiagariBPnl].Bounds.height() < t[P::SubPnl].Bounds.height())
+            return std::nullopt;
+        const int height = t[P::MainPnl].Bounds.height() + w + sampleTitle + 2 * b;
+        const int workBottom = workArea.y() + workArea.height();
+        return QRect(form.x(), workBottom + b - workArea.y() - height, form.width(), height);
+    }
+    if (s.ShiagariPlacement == u"1" && t[P::SubPnl].Bounds.width() < m.DPI_MIM_SUB_SIZE_WIDTH) {
+        return QRect(
+            form.topLeft(),
+            QSize(t[P::MainPnl].Bounds.width() + w + m.DPI_MIM_SUB_SIZE_WIDTH, form.height()));
+    }
+    return std::nullopt;
+}
+
+}  // namespace kd

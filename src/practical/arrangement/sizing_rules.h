@@ -1,0 +1,81 @@
+// How the frameless practical test window reacts while the candidate sizes or moves it: the move
+// clamp, the hit test of its border, the splitters and the corrections after a resize.
+#pragma once
+
+#include "practical/arrangement/arrangement.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <optional>
+
+namespace kd {
+
+// Side by side the window's top-left corner stays within the clamp, wherever it is put.
+QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowAutoFlg);
+
+enum class HitArea {
+    TopLeft,
+    BottomLeft,
+    TopRight,
+    BottomRight,
+    Left,
+    Right,
+    Top,
+    Bottom,
+    Splitter,  // the splitter under the pointer takes the mouse
+    Caption,   // dragging moves the window
+};
+
+// `point` from the window's top-left corner; the border of width b is the sizing frame.
+HitArea HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter);
+
+enum class Splitter { MSSlr, SubSlr };
+
+// The panel a splitter sizes and in which direction: MSSlr sizes MainPnl, SubSlr the filler
+// beside the sample pane.
+struct SplitterTarget {
+    Panel Sized = Panel::MainPnl;
+    bool Width = true;  // false: the height
+    friend bool operator==(const SplitterTarget&, const SplitterTarget&) = default;
+};
+
+struct SplitterDrag {
+    std::optional<SplitterTarget> Live;  // the size applied while dragging, in the L-shapes
+    bool FollowWindowShape = false;      // region, Office placement and sample redraw follow
+    friend bool operator==(const SplitterDrag&, const SplitterDrag&) = default;
+};
+
+// OnSlrCanResize: ResizeFlg is set by every call; the proposal is always accepted.
+SplitterDrag DragSplitter(const ArrangementState& state, Splitter splitter);
+
+// The zoom buttons' places in the panes' toolbars, from the window.
+struct PaneToolbars {
+    int MondaiBtnTitleHeight = 0;  // MondaiBtnTitlePnl
+    int Mondai100Left = 0;         // Mondai100Img
+    int Mondai100Width = 0;
+    int ShiagariBtnTitleHeight = 0;  // ShiagariBtnTitlePnl
+    int Shiagari100Left = 0;         // Shiagari100Img
+    int Shiagari100Width = 0;
+};
+
+struct SplitterRelease {
+    std::optional<int> MainWidth;  // MainPnl corrected so that both panes keep their buttons
+    std::optional<int> MainHeight;
+    bool ApplyRegion = false;  // the L-shapes
+    // Always: place the Office window, redraw the sample image, clear ResizeFlg.
+    friend bool operator==(const SplitterRelease&, const SplitterRelease&) = default;
+};
+
+// OnSlrMoved, with the panels as the splitter left them.
+SplitterRelease ReleaseSplitter(const ArrangementState& state, const Arrangement& arrangement,
+                                const PaneToolbars& toolbars, const ArrangementMetrics& metrics);
+
+// FormResize side by side: a stacked sample strip squeezed to its title makes the window as high
+// as its content; a beside sample column too narrow widens it. Empty: the window stays. Either
+// way the Office window is placed and a fitted sample image redrawn.
+std::optional<QRect> FormResizeCorrection(const ArrangementState& state,
+                                          const Arrangement& arrangement, const QRect& workArea,
+                                          const ArrangementMetrics& metrics);
+
+}  // namespace kd
