@@ -1,0 +1,172 @@
+#include "practical/arrangement/sizing_rules.h"
+
+#include "arrangement_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kd {
+namespace {
+
+using namespace test;
+using H = HitArea;
+
+TEST(HitTest, TheBorderSizesTheWindowAndTheRestMovesIt) {
+    struct Row {
+        QPoint point;
+        int border;
+        bool overSplitter;
+        HitArea area;
+    };
+    // A window 1926 × 256: with b = 3 the corners reach 2b or 3b in, the edges b or 2b.
+    const Row rows[] = {
+        {{0, 0}, 3, false, H::TopLeft},
+        {{2, 2}, 3, false, H::TopLeft},
+        {{5, 248}, 3, false, H::BottomLeft},
+        {{6, 255}, 3, false, H::Bottom},
+        {{1918, 5}, 3, false, H::TopRight},
+        {{1918, 6}, 3, false, H::Caption},
+        {{1918, 248}, 3, false, H::BottomRight},
+        {{2, 100}, 3, false, H::Left},
+        {{3, 100}, 3, false, H::Caption},
+        {{1921, 100}, 3, false, H::Right},
+        {{1920, 100}, 3, false, H::Caption},
+        {{100, 2}, 3, false, H::Top},
+        {{100, 251}, 3, false, H::Bottom},
+        {{100, 250}, 3, false, H::Caption},
+        {{100, 100}, 3, true, H::Splitter},
+        {{5, 247}, 3, true, H::Splitter},
+        // b = 0: nothing sizes the window.
+        {{0, 0}, 0, false, H::Caption},
+        {{1925, 255}, 0, false, H::Caption},
+        {{0, 255}, 0, false, H::Caption},
+        {{1925, 0}, 0, false, H::Caption},
+        {{100, 10}, 0, true, H::Splitter},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << row.point.x() << "," << row.point.y() << " b " << row.border);
+        EXPECT_EQ(HitTest(row.point, QSize(1926, 256), row.border, row.overSplitter), row.area);
+    }
+}
+
+TEST(MoveClamp, HoldsTheDockedWindowOnlySideBySide) {
+    const MoveClamp clamp{-3, -3, -3, 957};
+    EXPECT_EQ(ClampWindowPosition({400, 500}, clamp, true), QPoint(-3, 500));
+    EXPECT_EQ(ClampWindowPosition({-50, -50}, clamp, true), QPoint(-3, -3));
+    EXPECT_EQ(ClampWindowPosition({0, 1000}, clamp, true), QPoint(-3, 957));
+    EXPECT_EQ(ClampWindowPosition({400, 1000}, clamp, false), QPoint(400, 1000));
+}
+
+TEST(SplitterDrag, ResizesLiveOnlyBesideOrStacked) {
+    struct Row {
+        const char* state;
+        Splitter splitter;
+        std::optional<SplitterTarget> live;
+        bool follow;
+    };
+    const SplitterTarget mainWidth{Panel::MainPnl, true};
+    const SplitterTarget mainHeight{Panel::MainPnl, false};
+    const Row rows[] = {
+        {"1111101", Splitter::MSSlr, mainWidth, false},
+        {"1111101", Splitter::SubSlr, std::nullopt, false},
+        {"1112101", Splitter::MSSlr, mainWidth, true},
+        {"1112101", Splitter::SubSlr, SplitterTarget{Panel::SubClearPnl, false}, true},
+        {"2111101", Splitter::MSSlr, mainHeight, true},
+        {"2111101", Splitter::SubSlr, SplitterTarget{Panel::SubClearPnl, true}, true},
+        {"2112101", Splitter::MSSlr, mainHeight, false},
+        {"2112101", Splitter::SubSlr, std::nullopt, false},
+        {"1110101", Splitter::MSSlr, std::nullopt, false},
+        {"2113101", Splitter::MSSlr, std::nullopt, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        const SplitterDrag drag = DragSplitter(St(row.state), row.splitter);
+        EXPECT_EQ(drag.Live, row.live);
+        EXPECT_EQ(drag.FollowWindowShape, row.follow);
+    }
+}
+
+// The toolbars: both zoom-100 buttons at left 60, 28 wide; toolbar rows 30 high.
+const PaneToolbars kToolbars{30, 60, 28, 30, 60, 28};
+
+Arrangement Sized(QSize form, QSize main, QSize sub) {
+    Arrangement a;
+    a.BorderWidth = 3;
+    a.FormBounds = QRect(QPoint(-3, 0), form);
+    a.Panels[Panel::MidashiTopPnl].Bounds = QRect(0, 0, 365, 26);
+    a.Panels[Panel::TitlePnl].Bounds = QRect(0, 0, 359, 92);
+    a.Panels[Panel::MondaiTitlePnl].Bounds = QRect(0, 0, 352, 26);
+    a.Panels[Panel::ShiagariTitlePnl].Bounds = QRect(0, 0, 352, 26);
+    a.Panels[Panel::MainPnl].Bounds = QRect(QPoint(3, 3), main);
+    a.Panels[Panel::SubPnl].Bounds = QRect(QPoint(3, 3), sub);
+    return a;
+}
+
+TEST(SplitterRelease, KeepsTheButtonsOfBothPanesInView) {
+    struct Row {
+        const char* name;
+        const char* state;
+        Arrangement arrangement;
+        SplitterRelease release;
+    };
+    const Row rows[] = {
+        // Side by side at the bottom: at least 365 + 3 + 5 + 60 + 28 + 3 = 464 for the question.
+        {"question pane too narrow",
+         "2110101",
+         Sized({1926, 256}, {400, 250}, {1515, 250}),
+         {464, std::nullopt, false}},
+        // The sample pane needs 5 + 3 + 91 = 99: MainPnl 1926 − 10 − 3 − 91 = 1822.
+        {"sample pane too narrow",
+         "2110101",
+         Sized({1926, 256}, {1800, 250}, {90, 250}),
+         {1822, std::nullopt, false}},
+        {"both wide enough", "2110101", Sized({1926, 256}, {1000, 250}, {915, 250}), {}},
+        // Stacked on the left: at least 26 + 30 + 92 + 3 + 5 = 156, set to 156 − 5.
+        {"question pane too low",
+         "1110101",
+         Sized({365, 1046}, {359, 150}, {359, 885}),
+         {std::nullopt, 151, false}},
+        // The sample pane needs 26 + 30 + 5 + 3 = 64: MainPnl 1046 − 56 − 10 − 3 = 977.
+        {"sample pane too low",
+         "1110101",
+         Sized({365, 1046}, {359, 970}, {359, 60}),
+         {std::nullopt, 977, false}},
+        {"the L-shape follows, no minimum",
+         "1112101",
+         Sized({1926, 1046}, {20, 1040}, {1, 1}),
+         {std::nullopt, std::nullopt, true}},
+        {"beside at the bottom is an L-shape too",
+         "2111101",
+         Sized({1926, 1046}, {1920, 20}, {1920, 1}),
+         {std::nullopt, std::nullopt, true}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ReleaseSplitter(St(row.state), row.arrangement, kToolbars, MetricsForDpi(96)),
+                  row.release);
+    }
+}
+
+TEST(FormResize, CorrectsASqueezedSampleStripAndANarrowSampleColumn) {
+    const ArrangementMetrics m = MetricsForDpi(96);
+    Arrangement stacked = Sized({1926, 300}, {1920, 250}, {1920, 30});
+    stacked.Panels[Panel::ShiagariTPnl].Bounds = QRect(0, 0, 1920, 5);
+    stacked.Panels[Panel::ShiagariBPnl].Bounds = QRect(0, 0, 1920, 5);
+    // 26 + 5 + 5 ≥ 30: height 250 + 5 + 26 + 5 + 6 = 292 at 1040 + 3 − 0 − 292.
+    EXPECT_EQ(FormResizeCorrection(St("2112101"), stacked, kWorkArea, m),
+              QRect(-3, 751, 1926, 292));
+    // Measured by the work area's height alone: 1040 + 3 − 40 − 292.
+    EXPECT_EQ(FormResizeCorrection(St("2112101"), stacked, QRect(0, 40, 1920, 1000), m),
+              QRect(-3, 711, 1926, 292));
+    stacked.Panels[Panel::SubPnl].Bounds.setHeight(37);
+    EXPECT_EQ(FormResizeCorrection(St("2112101"), stacked, kWorkArea, m), std::nullopt);
+
+    // Beside: a column below 34 widens the window to 362 + 5 + 34.
+    const Arrangement beside = Sized({400, 1046}, {362, 1040}, {20, 1040});
+    EXPECT_EQ(FormResizeCorrection(St("1111101"), beside, kWorkArea, m), QRect(-3, 0, 401, 1046));
+    EXPECT_EQ(FormResizeCorrection(St("1111102"), beside, kWorkArea, m), std::nullopt);
+    EXPECT_EQ(FormResizeCorrection(St("1110101"), beside, kWorkArea, m), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kd
