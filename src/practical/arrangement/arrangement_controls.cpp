@@ -2,6 +2,8 @@
 
 #include "common/rounding.h"
 
+#include <algorithm>
+
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
@@ -51,6 +53,7 @@ private:
     void PreviewStart();
     void PreviewEnd();
     void ModeSwitch();
+    void LoadLayout();
     void SetScreenAlignStart();
 
     const ControlContext& c_;
@@ -316,6 +319,17 @@ void EffectBuilder::ModeSwitch() {
     Call(WindowCall::PlaceOffice);
 }
 
+void EffectBuilder::LoadLayout() {
+    const std::vector<KeyWrite> writes = StateWrites(c_.LayoutConditions);
+    // Without a saved layout there is nothing to load; the arrangement stays as it is.
+    if (std::all_of(writes.begin(), writes.end(),
+                    [](const KeyWrite& write) { return write.Value.isEmpty(); }))
+        return;
+    for (const KeyWrite& write : writes)
+        Add(write);
+    ArrangeWith(true, true);
+}
+
 void EffectBuilder::SetScreenAlignStart() {
     Call(WindowCall::ReselectViewerLists);
     ArrangeWith(c_.SizeReadFlg, true);
@@ -379,9 +393,7 @@ ControlEffect EffectBuilder::Build(ArrangementAction action) {
             break;
         case A::LoadImgClick:
             Log(u"ウィンドウ配置の読込アイコンをクリック"_s);
-            for (const KeyWrite& write : StateWrites(c_.LayoutConditions))
-                Add(write);
-            ArrangeWith(true, true);
+            LoadLayout();
             break;
         case A::SetScreenAlignStart:
             SetScreenAlignStart();

@@ -52,6 +52,7 @@ struct Row {
     QRect workArea = kWorkArea;
     const char* displayMethod = "";
     bool sizeReadFlg = false;
+    const char* layoutConditions = "2111102";
 };
 
 void Check(const Row& row) {
@@ -66,7 +67,7 @@ void Check(const Row& row) {
     context.Pointer = row.pointer;
     context.DisplayMethod = QString::fromUtf8(row.displayMethod);
     context.SizeReadFlg = row.sizeReadFlg;
-    context.LayoutConditions = St("2111102");
+    context.LayoutConditions = St(row.layoutConditions);
     Arrangement current = CurrentWindow();
     current.WindowAutoFlg = row.windowAutoFlg;
     const ControlEffect effect = ArrangementActionEffect(row.action, context, current);
@@ -390,6 +391,20 @@ TEST(ArrangementControls, ModeSwitchLayoutAndSampleWindowReturn) {
          "KDMainZ：ウィンドウ配置の読込アイコンをクリック",
          {"位置=2", "問題状況=1", "仕上り見本状況=1", "仕上り見本縦横=1", "全体表示フラグ=1",
           "プレビュー表示フラグ=0", "ウィンドウを並べて配置=2", "arrange(true,true)"}},
+        {"load without a saved layout",
+         A::LoadImgClick,
+         "1110101",
+         "KDMainZ：ウィンドウ配置の読込アイコンをクリック",
+         {},
+         NothingStored(),
+         true,
+         false,
+         false,
+         {},
+         kWorkArea,
+         "",
+         false,
+         ""},
         {"the separate window docked the sample back, fit to width",
          A::SetScreenAlignStart,
          "2110101",
