@@ -96,49 +96,22 @@ void ArrangeContext::ClampY(int mim, int max) {
     A.Clamp.MaxPosY = max;
 }
 
-void ArrangeContext::SetPane(Panel title, Panel content, DockAlign align, bool contentVisible) {
-    A.Panels[content].Visible = contentVisible;
-    Realign(content);
-    Align(title, align);
+void ArrangeContext::SetLook(const Pane& pane, PaneLook look, int sideStripWidth) {
+    A.Panels[pane.Content].Visible = look == PaneLook::Open;
+    Realign(pane.Content);
+    if (look == PaneLook::SideStrip) {
+        Align(pane.Title, DockAlign::Left);
+        SetWidth(pane.Title, sideStripWidth);
+    } else {
+        Align(pane.Title, DockAlign::Top);
+        SetHeight(pane.Title, TH);
+    }
+    A.Looks.*pane.Look = look;
 }
 
-void ArrangeContext::QuestionOpen() {
-    SetPane(Panel::MondaiTitlePnl, Panel::MondaiNaiyoPnl, DockAlign::Top, true);
-    SetHeight(Panel::MondaiTitlePnl, TH);
-    A.Looks.Mondai = PaneLook::Open;
-}
-
-void ArrangeContext::QuestionTitleBar() {
-    SetPane(Panel::MondaiTitlePnl, Panel::MondaiNaiyoPnl, DockAlign::Top, false);
-    SetHeight(Panel::MondaiTitlePnl, TH);
-    A.Looks.Mondai = PaneLook::TitleBar;
-}
-
-void ArrangeContext::QuestionSideStrip(int width) {
-    SetPane(Panel::MondaiTitlePnl, Panel::MondaiNaiyoPnl, DockAlign::Left, false);
-    SetWidth(Panel::MondaiTitlePnl, width);
-    A.Looks.Mondai = PaneLook::SideStrip;
-}
-
-void ArrangeContext::SampleOpen() {
-    SetPane(Panel::ShiagariTitlePnl, Panel::ShiagariNaiyoPnl, DockAlign::Top, true);
-    SetHeight(Panel::ShiagariTitlePnl, TH);
-    A.Looks.Shiagari = PaneLook::Open;
-}
-
-void ArrangeContext::SampleTitleBar() {
-    SetPane(Panel::ShiagariTitlePnl, Panel::ShiagariNaiyoPnl, DockAlign::Top, false);
-    SetHeight(Panel::ShiagariTitlePnl, TH);
-    A.Looks.Shiagari = PaneLook::TitleBar;
-}
-
-void ArrangeContext::SampleSideStrip(int width) {
-    SetPane(Panel::ShiagariTitlePnl, Panel::ShiagariNaiyoPnl, DockAlign::Left, false);
-    SetWidth(Panel::ShiagariTitlePnl, width);
-    A.Looks.Shiagari = PaneLook::SideStrip;
-}
-
-void ArrangeContext::OpenHeader(int printImgGap) {
+void ArrangeContext::OpenWindow(int printImgGap) {
+    Show(Panel::MidashiPnl);
+    Show(Panel::MondaiWakuPnl);
     Align(Panel::MidashiTopPnl, DockAlign::Top);
     SetHeight(Panel::MidashiTopPnl, TH);
     // Folding took the time display out of the layout; it fills the header below the title again.
@@ -172,6 +145,10 @@ int ArrangeContext::HalfW() const {
 int ArrangeContext::HalfH(int x) const {
     const int title = Height(Panel::TitlePnl);
     return static_cast<int>(RoundHalfUp(0, (FormHeight() - title - W - B()) / 2.0)) + title + x;
+}
+
+int ArrangeContext::StackedTitlesHeight() const {
+    return Height(Panel::TitlePnl) + Height(Panel::MondaiTitlePnl) + Height(Panel::MondaiTPnl);
 }
 
 }  // namespace kd

@@ -30,6 +30,8 @@ public:
     const int WAH;
 
     int B() const { return A.BorderWidth; }
+    // Folded to the title strip and not popped open.
+    bool Folded() const { return S.FixedFlg != u"1" && S.PreviewFlg != u"1"; }
     bool Previewing() const { return S.PreviewFlg == u"1"; }
     bool ReadLayout() const { return In.ReadLayout; }
     bool ApplySizes() const { return In.ApplySizes; }
@@ -56,23 +58,37 @@ public:
     void ClampX(int x);
     void ClampY(int mim, int max);
 
-    // Pane looks: they set the title panel and the content as each look has them.
-    void QuestionOpen();
-    void QuestionTitleBar();
-    void QuestionSideStrip(int width);
-    void SampleOpen();
-    void SampleTitleBar();
-    void SampleSideStrip(int width);
-    void OpenHeader(int printImgGap);
+    // Pane looks: they set the title panel and the content as each look has them; a side strip
+    // is `width` wide, the title bars TH high.
+    void QuestionOpen() { SetLook(Question, PaneLook::Open); }
+    void QuestionTitleBar() { SetLook(Question, PaneLook::TitleBar); }
+    void QuestionSideStrip(int width) { SetLook(Question, PaneLook::SideStrip, width); }
+    void SampleOpen() { SetLook(Sample, PaneLook::Open); }
+    void SampleTitleBar() { SetLook(Sample, PaneLook::TitleBar); }
+    void SampleSideStrip(int width) { SetLook(Sample, PaneLook::SideStrip, width); }
+    // The time display and the question pane shown below an open header.
+    void OpenWindow(int printImgGap);
     void FoldedHeader(HeaderLook look, bool sideBySide);
 
     // HalfW and HalfH(x): the panes share the room beside or below the header.
     int HalfW() const;
     int HalfH(int x) const;
+    // The header and the question title stacked: the height of a collapsed question column.
+    int StackedTitlesHeight() const;
 
 private:
+    struct Pane {
+        Panel Title;
+        Panel Content;
+        PaneLook PaneLooks::*Look;
+    };
+    static constexpr Pane Question{Panel::MondaiTitlePnl, Panel::MondaiNaiyoPnl,
+                                   &PaneLooks::Mondai};
+    static constexpr Pane Sample{Panel::ShiagariTitlePnl, Panel::ShiagariNaiyoPnl,
+                                 &PaneLooks::Shiagari};
+
     void Realign(Panel changed);
-    void SetPane(Panel title, Panel content, DockAlign align, bool contentVisible);
+    void SetLook(const Pane& pane, PaneLook look, int sideStripWidth = 0);
 };
 
 // Step 6 of ArrangeWindows for each mode.

@@ -118,7 +118,7 @@ bool Bottom(ArrangeContext& c) {
     const int b = c.B();
     c.SetTracking(3 * c.W + c.M.DPI_MIDASHI_WIDTH + c.M.SmallIcon + 4, c.WAW + 2 * b,
                   c.M.DPI_MIM_SIZE_HEIGHT, c.WAH + 2 * b);
-    if (c.S.FixedFlg != u"1" && c.S.PreviewFlg != u"1") {
+    if (c.Folded()) {
         c.FoldedHeader(HeaderLook::FoldedHorizontal, false);
         c.Hide(P::SubPnl);
         c.Align(P::MainPnl, D::Client);
@@ -127,9 +127,7 @@ bool Bottom(ArrangeContext& c) {
         c.A.Separate.Shown = SampleSeparate(c.S);
         return false;
     }
-    c.Show(P::MidashiPnl);
-    c.Show(P::MondaiWakuPnl);
-    c.OpenHeader(8);
+    c.OpenWindow(8);
     c.Align(P::TitlePnl, D::Left);
     c.SetWidth(P::TitlePnl, c.M.DPI_MIDASHI_WIDTH);
     BottomOpenBounds(c);
@@ -173,8 +171,7 @@ void LeftDocked(ArrangeContext& c) {
         c.Align(P::ShiagariWakuPnl, D::Client);
         c.QuestionTitleBar();
         c.Hide(P::MSSlr);
-        c.SetHeight(P::MainPnl,
-                    c.Height(P::TitlePnl) + c.Height(P::MondaiTitlePnl) + c.Height(P::MondaiTPnl));
+        c.SetHeight(P::MainPnl, c.StackedTitlesHeight());
         c.Hide(P::SubClearPnl);
     } else if (q && !s) {
         c.Align(P::MainPnl, D::Client);
@@ -190,8 +187,7 @@ void LeftDocked(ArrangeContext& c) {
         c.Align(P::ShiagariWakuPnl, D::Top);
         c.QuestionTitleBar();
         c.Hide(P::MSSlr);
-        c.SetHeight(P::MainPnl,
-                    c.Height(P::TitlePnl) + c.Height(P::MondaiTitlePnl) + c.Height(P::MondaiTPnl));
+        c.SetHeight(P::MainPnl, c.StackedTitlesHeight());
         c.Show(P::SubClearPnl);
         c.Align(P::SubClearPnl, D::Client);
         c.SetHeight(P::ShiagariWakuPnl, 2 * c.W + c.TH);
@@ -222,7 +218,7 @@ void Left(ArrangeContext& c) {
     const int b = c.B();
     c.SetTracking(c.M.DPI_MIM_SIZE_WIDTH, c.WAW + 2 * b - c.M.DPI_MIM_SIZE_WIDTH,
                   c.M.DPI_MIM_SIZE_HEIGHT, c.WAH + 2 * b);
-    if (c.S.FixedFlg != u"1" && c.S.PreviewFlg != u"1") {
+    if (c.Folded()) {
         c.FoldedHeader(HeaderLook::FoldedVertical, false);
         c.Hide(P::SubPnl);
         c.Hide(P::MainClearPnl);
@@ -231,9 +227,7 @@ void Left(ArrangeContext& c) {
         c.A.Separate.Shown = SampleSeparate(c.S);
         return;
     }
-    c.Show(P::MidashiPnl);
-    c.Show(P::MondaiWakuPnl);
-    c.OpenHeader(5);
+    c.OpenWindow(5);
     c.Align(P::TitlePnl, D::Top);
     c.Align(P::MondaiTitlePnl, D::Top);
     c.Align(P::ShiagariTitlePnl, D::Top);

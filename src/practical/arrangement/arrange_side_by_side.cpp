@@ -14,6 +14,13 @@ bool Stacked(const ArrangementState& s) {
     return s.ShiagariPlacement != u"0" && s.ShiagariPlacement != u"1";
 }
 
+void OpenWithSamplePane(ArrangeContext& c, int printImgGap) {
+    c.OpenWindow(printImgGap);
+    c.Show(P::SubPnl);
+    c.Align(P::ShiagariWakuPnl, D::Client);
+    c.Align(P::MondaiWakuPnl, D::Client);
+}
+
 void BottomFolded(ArrangeContext& c) {
     const int b = c.B();
     c.FoldedHeader(HeaderLook::FoldedHorizontal, true);
@@ -219,17 +226,12 @@ void BottomOpenDocked(ArrangeContext& c) {
 }
 
 void Bottom(ArrangeContext& c) {
-    if (c.S.FixedFlg != u"1" && c.S.PreviewFlg != u"1") {
+    if (c.Folded()) {
         BottomFolded(c);
         return;
     }
     const int b = c.B();
-    c.Show(P::MidashiPnl);
-    c.Show(P::MondaiWakuPnl);
-    c.Show(P::SubPnl);
-    c.OpenHeader(8);
-    c.Align(P::ShiagariWakuPnl, D::Client);
-    c.Align(P::MondaiWakuPnl, D::Client);
+    OpenWithSamplePane(c, 8);
     c.SetTracking(c.WAW + 2 * b, c.WAW + 2 * b, 2 * b + c.M.DPI_MIM_SIZE_HEIGHT,
                   c.WAH + 2 * b - c.M.DPI_MIM_SIZE_HEIGHT);
     c.ClampX(c.WL - b);
@@ -388,9 +390,6 @@ void LeftOpenDocked(ArrangeContext& c) {
     c.Align(P::ShiagariPnl, D::Client);
     c.Hide(P::MainClearPnl);
     c.Hide(P::SubSlr);
-    const auto titleBars = [&c] {
-        return c.Height(P::TitlePnl) + c.Height(P::MondaiTitlePnl) + c.Height(P::MondaiTPnl);
-    };
     if (q && s) {
         c.QuestionOpen();
         c.SampleOpen();
@@ -407,7 +406,7 @@ void LeftOpenDocked(ArrangeContext& c) {
         c.QuestionTitleBar();
         c.SampleTitleBar();
         c.Hide(P::MSSlr);
-        c.SetHeight(P::MainPnl, titleBars());
+        c.SetHeight(P::MainPnl, c.StackedTitlesHeight());
         c.Show(P::SubClearPnl);
         c.Align(P::SubClearPnl, D::Bottom);
         c.SetHeight(P::SubClearPnl, c.Height(P::SubPnl) - c.Height(P::ShiagariTitlePnl) -
@@ -416,7 +415,7 @@ void LeftOpenDocked(ArrangeContext& c) {
         c.QuestionTitleBar();
         c.SampleOpen();
         c.Hide(P::MSSlr);
-        c.SetHeight(P::MainPnl, titleBars());
+        c.SetHeight(P::MainPnl, c.StackedTitlesHeight());
         c.Hide(P::SubClearPnl);
     } else {
         c.QuestionOpen();
@@ -429,17 +428,12 @@ void LeftOpenDocked(ArrangeContext& c) {
 }
 
 void Left(ArrangeContext& c) {
-    if (c.S.FixedFlg != u"1" && c.S.PreviewFlg != u"1") {
+    if (c.Folded()) {
         LeftFolded(c);
         return;
     }
     const int b = c.B();
-    c.Show(P::MidashiPnl);
-    c.Show(P::MondaiWakuPnl);
-    c.Show(P::SubPnl);
-    c.OpenHeader(5);
-    c.Align(P::ShiagariWakuPnl, D::Client);
-    c.Align(P::MondaiWakuPnl, D::Client);
+    OpenWithSamplePane(c, 5);
     c.SetTracking(c.M.DPI_MIM_SIZE_WIDTH, c.WAW + 2 * b - c.M.DPI_MIM_SIZE_WIDTH, c.WAH + 2 * b,
                   c.WAH + 2 * b);
     c.ClampX(c.WL - b);

@@ -122,7 +122,8 @@ Arrangement ArrangeWindows(const ArrangeInput& input, const Arrangement& current
     c.A.PositionKbn = s.Position;
     c.A.Icons = StateIconsFor(s);
     c.SetBorderWidth(BorderWidthFor(s, input.Metrics));
-    if (s.FixedFlg == u"1" || s.PreviewFlg == u"1")
+    // Folded, the strips keep what they had.
+    if (!c.Folded())
         ApplyFrameStrips(c);
     c.A.WorkArea = input.WorkArea;
     c.A.Captions = input.Captions;

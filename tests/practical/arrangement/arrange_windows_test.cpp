@@ -999,6 +999,18 @@ TEST(ArrangeWindowsSequence, LeftoversOfEarlierArrangements) {
     }
 }
 
+TEST(WindowRegion, FollowsALiveSplitterDragInTheLShape) {
+    Arrangement a = ArrangedThrough({"1112101"}, kOffsetWorkArea);
+    ResizePanel(a, P::MainPnl, 500, std::nullopt, MetricsForDpi(96));
+    EXPECT_EQ(FormRect(a.Panels, P::SubPnl), QRect(508, 3, 1355, 1000));
+    // The cut moves to 500 + 5 + 3.
+    EXPECT_EQ(
+        WindowRegion(St("1112101"), a, MetricsForDpi(96)),
+        (std::vector<QPoint>{{3, 3}, {3, 1003}, {1869, 1003}, {1869, 644}, {508, 644}, {508, 3}}));
+    ResizePanel(a, P::SubClearPnl, std::nullopt, 300, MetricsForDpi(96));
+    EXPECT_EQ(WindowRegion(St("1112101"), a, MetricsForDpi(96))[3], QPoint(1869, 303));
+}
+
 TEST(ArrangeWindows, PlacementInputsForTheOfficeWindow) {
     const Arrangement a = ArrangedThrough({"2111101"});
     const OfficePlacementInputs in = PlacementInputs(a);

@@ -15,15 +15,11 @@ using A = ArrangementAction;
 // The window as the handlers read it: 1926 × 256 with b = 3, MainPnl 1148 × 250, SubPnl
 // 767 × 250, the sample frame 760 × 245, the sample pane 750 × 240.
 Arrangement CurrentWindow() {
-    Arrangement a;
-    a.BorderWidth = 3;
-    a.FormBounds = QRect(-3, 787, 1926, 256);
-    a.WindowAutoFlg = true;
-    a.Panels[Panel::MainPnl].Bounds = QRect(3, 3, 1148, 250);
-    a.Panels[Panel::SubPnl].Bounds = QRect(1156, 3, 767, 250);
-    a.Panels[Panel::ShiagariWakuPnl].Bounds = QRect(0, 0, 760, 245);
-    a.Panels[Panel::ShiagariPnl].Bounds = QRect(5, 5, 750, 240);
-    return a;
+    return WindowOf({-3, 787, 1926, 256}, 3,
+                    {{Panel::MainPnl, {3, 3, 1148, 250}},
+                     {Panel::SubPnl, {1156, 3, 767, 250}},
+                     {Panel::ShiagariWakuPnl, {0, 0, 760, 245}},
+                     {Panel::ShiagariPnl, {5, 5, 750, 240}}});
 }
 
 const std::vector<std::string> kClearPanes = {"clear 格納前メイン横幅", "clear 格納前メイン縦幅",

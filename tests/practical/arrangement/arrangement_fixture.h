@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <utility>
 
 // Readable failures.
 inline void PrintTo(const QRect& r, std::ostream* out) {
@@ -54,6 +55,18 @@ inline ArrangeInput Input(const ArrangementState& state, const QRect& workArea =
     input.Metrics = MetricsForDpi(96);
     input.Captions = {QSize(300, 16), QSize(34, 17), QSize(100, 17)};
     return input;
+}
+
+// A window with only the listed panels sized, as the handlers and the sizing rules read it.
+inline Arrangement WindowOf(const QRect& form, int border,
+                            std::initializer_list<std::pair<Panel, QRect>> panels) {
+    Arrangement a;
+    a.BorderWidth = border;
+    a.FormBounds = form;
+    a.WindowAutoFlg = true;
+    for (const auto& [panel, bounds] : panels)
+        a.Panels[panel].Bounds = bounds;
+    return a;
 }
 
 // The window as it is after arranging each state in turn (applying sizes), from its design.

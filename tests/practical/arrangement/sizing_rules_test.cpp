@@ -90,16 +90,13 @@ TEST(SplitterDrag, ResizesLiveOnlyBesideOrStacked) {
 const PaneToolbars kToolbars{30, 60, 28, 30, 60, 28};
 
 Arrangement Sized(QSize form, QSize main, QSize sub) {
-    Arrangement a;
-    a.BorderWidth = 3;
-    a.FormBounds = QRect(QPoint(-3, 0), form);
-    a.Panels[Panel::MidashiTopPnl].Bounds = QRect(0, 0, 365, 26);
-    a.Panels[Panel::TitlePnl].Bounds = QRect(0, 0, 359, 92);
-    a.Panels[Panel::MondaiTitlePnl].Bounds = QRect(0, 0, 352, 26);
-    a.Panels[Panel::ShiagariTitlePnl].Bounds = QRect(0, 0, 352, 26);
-    a.Panels[Panel::MainPnl].Bounds = QRect(QPoint(3, 3), main);
-    a.Panels[Panel::SubPnl].Bounds = QRect(QPoint(3, 3), sub);
-    return a;
+    return WindowOf(QRect(QPoint(-3, 0), form), 3,
+                    {{Panel::MidashiTopPnl, {0, 0, 365, 26}},
+                     {Panel::TitlePnl, {0, 0, 359, 92}},
+                     {Panel::MondaiTitlePnl, {0, 0, 352, 26}},
+                     {Panel::ShiagariTitlePnl, {0, 0, 352, 26}},
+                     {Panel::MainPnl, QRect(QPoint(3, 3), main)},
+                     {Panel::SubPnl, QRect(QPoint(3, 3), sub)}});
 }
 
 TEST(SplitterRelease, KeepsTheButtonsOfBothPanesInView) {
