@@ -1,5 +1,7 @@
 #include "practical/arrangement/sizing_rules.h"
 
+#include "practical/viewer/sample_window_rules.h"
+
 namespace kd {
 namespace {
 
@@ -27,27 +29,27 @@ QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowA
             Clamped(position.y(), clamp.MimPosY, clamp.MaxPosY)};
 }
 
-HitArea HitTest(QPoint point, QSize formSize, int b, bool overSplitter) {
-    const int x = point.x();
-    const int y = point.y();
-    const int fw = formSize.width();
-    const int fh = formSize.height();
-    if (x < b && y < b)
-        return HitArea::TopLeft;
-    if (x < 2 * b && y > fh - 3 * b)
-        return HitArea::BottomLeft;
-    if (x > fw - 3 * b && y < 2 * b)
-        return HitArea::TopRight;
-    if (x > fw - 3 * b && y > fh - 3 * b)
-        return HitArea::BottomRight;
-    if (x < b)
-        return HitArea::Left;
-    if (x > fw - 2 * b)
-        return HitArea::Right;
-    if (y < b)
-        return HitArea::Top;
-    if (y > fh - 2 * b)
-        return HitArea::Bottom;
+HitArea HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter) {
+    switch (SizingHitTest(point, formSize, borderWidth)) {
+        case SizingHit::TopLeft:
+            return HitArea::TopLeft;
+        case SizingHit::BottomLeft:
+            return HitArea::BottomLeft;
+        case SizingHit::TopRight:
+            return HitArea::TopRight;
+        case SizingHit::BottomRight:
+            return HitArea::BottomRight;
+        case SizingHit::Left:
+            return HitArea::Left;
+        case SizingHit::Right:
+            return HitArea::Right;
+        case SizingHit::Top:
+            return HitArea::Top;
+        case SizingHit::Bottom:
+            return HitArea::Bottom;
+        case SizingHit::Client:
+            break;
+    }
     return overSplitter ? HitArea::Splitter : HitArea::Caption;
 }
 

@@ -27,7 +27,9 @@ enum class HitArea {
     Caption,   // dragging moves the window
 };
 
-// `point` from the window's top-left corner; the border of width b is the sizing frame.
+// `point` from the window's top-left corner. The border is the sizing frame by the rule of the
+// separate sample window's border; inside it a splitter takes the mouse and the rest of the
+// window's own area is its caption.
 HitArea HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter);
 
 enum class Splitter { MSSlr, SubSlr };
