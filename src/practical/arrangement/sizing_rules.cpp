@@ -1,7 +1,5 @@
 #include "practical/arrangement/sizing_rules.h"
 
-#include "practical/viewer/sample_window_rules.h"
-
 namespace kd {
 namespace {
 
@@ -29,28 +27,9 @@ QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowA
             Clamped(position.y(), clamp.MimPosY, clamp.MaxPosY)};
 }
 
-HitArea HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter) {
-    switch (SizingHitTest(point, formSize, borderWidth)) {
-        case SizingHit::TopLeft:
-            return HitArea::TopLeft;
-        case SizingHit::BottomLeft:
-            return HitArea::BottomLeft;
-        case SizingHit::TopRight:
-            return HitArea::TopRight;
-        case SizingHit::BottomRight:
-            return HitArea::BottomRight;
-        case SizingHit::Left:
-            return HitArea::Left;
-        case SizingHit::Right:
-            return HitArea::Right;
-        case SizingHit::Top:
-            return HitArea::Top;
-        case SizingHit::Bottom:
-            return HitArea::Bottom;
-        case SizingHit::Client:
-            break;
-    }
-    return overSplitter ? HitArea::Splitter : HitArea::Caption;
+WindowHit HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter) {
+    const SizingHit border = SizingHitTest(point, formSize, borderWidth);
+    return {border, border == SizingHit::Client && overSplitter};
 }
 
 SplitterDrag DragSplitter(const ArrangementState& s, Splitter splitter) {

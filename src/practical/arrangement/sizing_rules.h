@@ -3,6 +3,7 @@
 #pragma once
 
 #include "practical/arrangement/arrangement.h"
+#include "practical/viewer/sample_window_rules.h"
 
 #include <QPoint>
 #include <QSize>
@@ -14,23 +15,16 @@ namespace kd {
 // Side by side the window's top-left corner stays within the clamp, wherever it is put.
 QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowAutoFlg);
 
-enum class HitArea {
-    TopLeft,
-    BottomLeft,
-    TopRight,
-    BottomRight,
-    Left,
-    Right,
-    Top,
-    Bottom,
-    Splitter,  // the splitter under the pointer takes the mouse
-    Caption,   // dragging moves the window
+// What a press at `point` (from the window's top-left corner) does. The border is the sizing
+// frame by the rule of the separate sample window's border; inside it a splitter takes the mouse
+// and the rest of the window's own area moves the window as its caption would.
+struct WindowHit {
+    SizingHit Border = SizingHit::Client;  // the corner or edge pressed, Client inside the frame
+    bool Splitter = false;                 // inside the frame, on a splitter
+    friend bool operator==(const WindowHit&, const WindowHit&) = default;
 };
 
-// `point` from the window's top-left corner. The border is the sizing frame by the rule of the
-// separate sample window's border; inside it a splitter takes the mouse and the rest of the
-// window's own area is its caption.
-HitArea HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter);
+WindowHit HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter);
 
 enum class Splitter { MSSlr, SubSlr };
 

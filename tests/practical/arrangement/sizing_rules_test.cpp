@@ -8,44 +8,46 @@ namespace kd {
 namespace {
 
 using namespace test;
-using H = HitArea;
+using H = SizingHit;
 
 TEST(HitTest, TheBorderSizesTheWindowAndTheRestMovesIt) {
     struct Row {
         QPoint point;
         int border;
         bool overSplitter;
-        HitArea area;
+        WindowHit hit;
     };
+    const WindowHit caption{H::Client, false};
+    const WindowHit splitter{H::Client, true};
     // A window 1926 × 256: with b = 3 the corners reach 2b or 3b in, the edges b or 2b.
     const Row rows[] = {
-        {{0, 0}, 3, false, H::TopLeft},
-        {{2, 2}, 3, false, H::TopLeft},
-        {{5, 248}, 3, false, H::BottomLeft},
-        {{6, 255}, 3, false, H::Bottom},
-        {{1918, 5}, 3, false, H::TopRight},
-        {{1918, 6}, 3, false, H::Caption},
-        {{1918, 248}, 3, false, H::BottomRight},
-        {{2, 100}, 3, false, H::Left},
-        {{3, 100}, 3, false, H::Caption},
-        {{1921, 100}, 3, false, H::Right},
-        {{1920, 100}, 3, false, H::Caption},
-        {{100, 2}, 3, false, H::Top},
-        {{100, 251}, 3, false, H::Bottom},
-        {{100, 250}, 3, false, H::Caption},
-        {{100, 100}, 3, true, H::Splitter},
-        {{5, 247}, 3, true, H::Splitter},
+        {{0, 0}, 3, false, {H::TopLeft}},
+        {{2, 2}, 3, true, {H::TopLeft}},
+        {{5, 248}, 3, false, {H::BottomLeft}},
+        {{6, 255}, 3, false, {H::Bottom}},
+        {{1918, 5}, 3, false, {H::TopRight}},
+        {{1918, 6}, 3, false, caption},
+        {{1918, 248}, 3, false, {H::BottomRight}},
+        {{2, 100}, 3, false, {H::Left}},
+        {{3, 100}, 3, false, caption},
+        {{1921, 100}, 3, false, {H::Right}},
+        {{1920, 100}, 3, false, caption},
+        {{100, 2}, 3, false, {H::Top}},
+        {{100, 251}, 3, false, {H::Bottom}},
+        {{100, 250}, 3, false, caption},
+        {{100, 100}, 3, true, splitter},
+        {{5, 247}, 3, true, splitter},
         // b = 0: nothing sizes the window.
-        {{0, 0}, 0, false, H::Caption},
-        {{1925, 255}, 0, false, H::Caption},
-        {{0, 255}, 0, false, H::Caption},
-        {{1925, 0}, 0, false, H::Caption},
-        {{100, 10}, 0, true, H::Splitter},
+        {{0, 0}, 0, false, caption},
+        {{1925, 255}, 0, false, caption},
+        {{0, 255}, 0, false, caption},
+        {{1925, 0}, 0, false, caption},
+        {{100, 10}, 0, true, splitter},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message()
                      << row.point.x() << "," << row.point.y() << " b " << row.border);
-        EXPECT_EQ(HitTest(row.point, QSize(1926, 256), row.border, row.overSplitter), row.area);
+        EXPECT_EQ(HitTest(row.point, QSize(1926, 256), row.border, row.overSplitter), row.hit);
     }
 }
 
