@@ -20,7 +20,7 @@ QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowA
 // and the rest of the window's own area moves the window as its caption would.
 struct WindowHit {
     SizingHit Border = SizingHit::Client;  // the corner or edge pressed, Client inside the frame
-    bool Splitter = false;                 // inside the frame, on a splitter
+    bool OnSplitter = false;               // inside the frame, on a splitter
     friend bool operator==(const WindowHit&, const WindowHit&) = default;
 };
 
