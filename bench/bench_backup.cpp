@@ -1,8 +1,8 @@
 // The backup of a 150 MB exam folder of mostly already-compressed files (office documents,
 // pictures) against the zip command with a password, side by side; vs_zip is the backup's time over
 // the command's in the same run.
-#include "flow/answer_package_contents.h"
-#include "flow/encrypted_archive.h"
+#include "package/answer_package_contents.h"
+#include "package/encrypted_archive.h"
 
 #include <benchmark/benchmark.h>
 

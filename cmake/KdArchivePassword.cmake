@@ -1,6 +1,6 @@
 # kd_archive_password_header(<target>)
 # Writes the build setting KD_ARCHIVE_PASSWORD as a masked byte array into a generated header
-# "flow/archive_password_default.h" that only <target> sees. Hex bytes need no escaping.
+# "package/archive_password_default.h" that only <target> sees. Hex bytes need no escaping.
 function(kd_archive_password_header target)
   set(mask 0xA5)
   string(HEX "${KD_ARCHIVE_PASSWORD}" hex)
@@ -20,6 +20,6 @@ function(kd_archive_password_header target)
   set(KD_ARCHIVE_PASSWORD_LENGTH ${length})
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/generated)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/archive_password_default.h.in
-                 ${folder}/flow/archive_password_default.h @ONLY)
+                 ${folder}/package/archive_password_default.h @ONLY)
   target_include_directories(${target} PRIVATE ${folder})
 endfunction()

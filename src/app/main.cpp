@@ -2,7 +2,7 @@
 #include "common/exception_handler.h"
 #include "common/font_config.h"
 #include "flow/main_window.h"
-#include "flow/test_windows.h"
+#include "flow/part_windows.h"
 #include "knowledge/sample_result_page.h"
 #include "knowledge/test_window.h"
 #include "platform/single_instance.h"

@@ -1,8 +1,8 @@
 #include "clock/time_extension_consent.h"
 
-#include "clock/dialog_buttons.h"
 #include "clock/time_extension_rules.h"
 #include "common/operation_log.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 

@@ -1,9 +1,9 @@
 #include "clock/time_extension_done.h"
 
-#include "clock/dialog_buttons.h"
 #include "clock/exam_time_settings.h"
 #include "clock/time_extension_rules.h"
 #include "common/operation_log.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 

@@ -1,12 +1,12 @@
 #include "clock/time_extension_entry.h"
 
-#include "clock/dialog_buttons.h"
 #include "clock/exam_time_settings.h"
 #include "clock/time_extension_rules.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
 #include "common/rounding.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/num_edit.h"
 #include "controls/tpl_button.h"

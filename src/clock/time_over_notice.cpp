@@ -1,10 +1,10 @@
 #include "clock/time_over_notice.h"
 
-#include "clock/dialog_buttons.h"
 #include "clock/exam_time_settings.h"
 #include "clock/time_extension.h"
 #include "clock/time_over_wording.h"
 #include "common/operation_log.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 

@@ -2,7 +2,7 @@
 
 #include "clock/time_over_notice.h"
 #include "controls/modal_result.h"
-#include "flow/answer_package_steps.h"
+#include "package/answer_package_steps.h"
 
 namespace kd {
 

@@ -7,19 +7,19 @@
 #include "common/window_helpers.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
-#include "flow/answer_package.h"
-#include "flow/answer_package_steps.h"
 #include "flow/exam_end_steps.h"
 #include "flow/examinee_page.h"
-#include "flow/footer_band.h"
 #include "flow/exit_confirmation.h"
+#include "flow/footer_band.h"
 #include "flow/linkage_page.h"
 #include "flow/main_header.h"
 #include "flow/notes_page.h"
 #include "flow/page_placement.h"
 #include "flow/part_status.h"
+#include "flow/part_windows.h"
 #include "flow/start_page.h"
-#include "flow/test_windows.h"
+#include "package/answer_package.h"
+#include "package/answer_package_steps.h"
 #include "platform/process_launcher.h"
 
 #include <QCloseEvent>
@@ -75,7 +75,8 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
-    if (!DebugFlg) setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (!DebugFlg)
+        setWindowFlag(Qt::WindowStaysOnTopHint);
 
     header_ = new MainHeader(this);
     header_->ShowIndicator(false);
@@ -87,8 +88,8 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
                                QStringLiteral("次へ"));
     backBtn_ = InvisibleButton(this, QStringLiteral("BackBtn"), QStringLiteral("≪"),
                                QStringLiteral("前へ"));
-    startBtn_ = InvisibleButton(this, QStringLiteral("StartBtn"), QStringLiteral("試験開始"),
-                                QString());
+    startBtn_ =
+        InvisibleButton(this, QStringLiteral("StartBtn"), QStringLiteral("試験開始"), QString());
     connect(nextBtn_, &TplButton::OnClick, this, &TfrmKDBG0010::NextBtnClick);
     connect(backBtn_, &TplButton::OnClick, this, &TfrmKDBG0010::BackBtnClick);
     connect(startBtn_, &TplButton::OnClick, this, &TfrmKDBG0010::StartBtnClick);
@@ -117,7 +118,8 @@ void TfrmKDBG0010::PlaceBand() {
 
 void TfrmKDBG0010::showEvent(QShowEvent* event) {
     TfrmKDForm::showEvent(event);
-    if (ShowFlg) return;
+    if (ShowFlg)
+        return;
     ShowFlg = true;
     FormShow();
 }
@@ -130,7 +132,8 @@ void TfrmKDBG0010::FormShow() {
 }
 
 void TfrmKDBG0010::FirstActivation() {
-    if (!FirstFlg) return;
+    if (!FirstFlg)
+        return;
     switch (SelectPart(BuKbn, ReadPartCount())) {
         case PartSelection::InvalidCode:
             FirstFlg = false;
@@ -151,11 +154,13 @@ void TfrmKDBG0010::FirstActivation() {
 
     header_->ShowIndicator(true);
     const bool linkagePending = LinkagePending();
-    if (linkagePending) header_->DrawStepHeader(QStringLiteral("0"), PrintKbn);
+    if (linkagePending)
+        header_->DrawStepHeader(QStringLiteral("0"), PrintKbn);
     header_->DrawHeaderImages();
     PlaceBand();
     CreatePages(linkagePending);
-    if (linkagePending) CreateLinkagePage();
+    if (linkagePending)
+        CreateLinkagePage();
     DrawStepHeader();
     FirstFlg = false;
 }
@@ -181,7 +186,8 @@ void TfrmKDBG0010::CreatePages(bool linkagePending) {
         PriFrmKDTP0060->ShowPage(first.StartOpacity);
     }
     PrintKbn = first.PrintKbn;
-    if (StagePage* front = Page(first.Front)) BringWindowToFront(front);
+    if (StagePage* front = Page(first.Front))
+        BringWindowToFront(front);
 }
 
 void TfrmKDBG0010::CreateLinkagePage() {
@@ -197,9 +203,9 @@ void TfrmKDBG0010::CreateLinkagePage() {
 }
 
 void TfrmKDBG0010::Place(StagePage* page) const {
-    page->setGeometry(PlacePage(
-        {size(), header_->BandHeight(), header_->IndicatorBottom(), footerPnl_->height()},
-        page->size()));
+    page->setGeometry(
+        PlacePage({size(), header_->BandHeight(), header_->IndicatorBottom(), footerPnl_->height()},
+                  page->size()));
 }
 
 StagePage* TfrmKDBG0010::Page(StagePageId id) const {
@@ -224,7 +230,9 @@ StageConditions TfrmKDBG0010::Conditions() const {
     return {BuKbn == kAnswerFileCreationCode, LinkagePending(), NextFlg, TyuiFlg};
 }
 
-void TfrmKDBG0010::DrawStepHeader() { header_->DrawStepHeader(BuKbn, PrintKbn); }
+void TfrmKDBG0010::DrawStepHeader() {
+    header_->DrawStepHeader(BuKbn, PrintKbn);
+}
 
 void TfrmKDBG0010::NextBtnClick() {
     const StageStep step = NextStep(PrintKbn, Conditions());
@@ -251,12 +259,14 @@ void TfrmKDBG0010::BackBtnClick() {
     const StageStep step = BackStep(PrintKbn, Conditions());
     switch (step.Action) {
         case StageAction::SwitchPage:
-            if (step.RefreshExamineeTime && PriFrmKDTP0020) PriFrmKDTP0020->PubSetShikenTime();
+            if (step.RefreshExamineeTime && PriFrmKDTP0020)
+                PriFrmKDTP0020->PubSetShikenTime();
             SwitchPage(step);
             break;
         case StageAction::ShowAnswerFileExamineeAgain:
             show();
-            if (PriFrmKDTP0020) PriFrmKDTP0020->ShowPage(255);
+            if (PriFrmKDTP0020)
+                PriFrmKDTP0020->ShowPage(255);
             break;
         default:
             return;
@@ -265,11 +275,14 @@ void TfrmKDBG0010::BackBtnClick() {
 }
 
 void TfrmKDBG0010::SwitchPage(const StageStep& step) {
-    if (StagePage* hidden = Page(step.Hide)) hidden->ShowPage(0);
+    if (StagePage* hidden = Page(step.Hide))
+        hidden->ShowPage(0);
     StagePage* shown = Page(step.Show);
-    if (shown) shown->ShowPage(255);
+    if (shown)
+        shown->ShowPage(255);
     PrintKbn = step.PrintKbn;
-    if (shown) BringWindowToFront(shown);
+    if (shown)
+        BringWindowToFront(shown);
     DrawStepHeader();
 }
 
@@ -291,7 +304,8 @@ void TfrmKDBG0010::CrossFadeFromLinkage(const StageStep& step) {
         QThread::msleep(1);
     }
     header_->SetFirstBarFill(bar);
-    if (next) BringWindowToFront(next);
+    if (next)
+        BringWindowToFront(next);
     PrintKbn = step.PrintKbn;
     DrawStepHeader();
     header_->SetCloseButtonVisible(true);
@@ -299,7 +313,8 @@ void TfrmKDBG0010::CrossFadeFromLinkage(const StageStep& step) {
 
 void TfrmKDBG0010::RunAnswerFileConfirmation() {
     hide();
-    if (PriFrmKDTP0020) PriFrmKDTP0020->ShowPage(0);
+    if (PriFrmKDTP0020)
+        PriFrmKDTP0020->ShowPage(0);
     while (ConfirmAnswerFiles(this)) {
         if (SubmitAnswerFiles(this)) {
             CloseProgram();
@@ -311,7 +326,8 @@ void TfrmKDBG0010::RunAnswerFileConfirmation() {
 }
 
 void TfrmKDBG0010::StartBtnClick() {
-    if (PrintKbn != kStageStart) return;
+    if (PrintKbn != kStageStart)
+        return;
     FreeStagePages();
     const bool knowledge =
         ReadIniString(SetupIniPath(BuKbn), kBasicInfo, QStringLiteral("試験区分")) == u"1";
@@ -351,7 +367,8 @@ void TfrmKDBG0010::StartBtnClick() {
             PriFrmKDMT0020->ShowPage(255);
         }
     }
-    if (PrintKbn != kStageSampleResult) GoToNextPart();
+    if (PrintKbn != kStageSampleResult)
+        GoToNextPart();
 }
 
 void TfrmKDBG0010::FreeStagePages() {
@@ -361,23 +378,29 @@ void TfrmKDBG0010::FreeStagePages() {
 }
 
 void TfrmKDBG0010::SetTopmost(bool topmost) {
-    if (DebugFlg) return;
+    if (DebugFlg)
+        return;
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (visible) show();
+    if (visible)
+        show();
 }
 
 void TfrmKDBG0010::CloseImgClick() {
     WriteLog(kScreen + QStringLiteral("受験プログラムを終了ボタンを押下"), BuKbn, kLogFile);
     TfrmKDED0010 confirmation(this);
-    if (confirmation.exec() != kModalResultOk) return;
-    if (PrintKbn == kStageExaminee && PriFrmKDTP0020) PriFrmKDTP0020->PubSetLastInputIni();
+    if (confirmation.exec() != kModalResultOk)
+        return;
+    if (PrintKbn == kStageExaminee && PriFrmKDTP0020)
+        PriFrmKDTP0020->PubSetLastInputIni();
     CloseProgram();
 }
 
 void TfrmKDBG0010::ShortCutSCTExecute() {
-    if (PrintKbn != kStageStart) return;
-    if (RunTimeExtension(this, BuKbn) && PriFrmKDTP0060) PriFrmKDTP0060->DrawShikenTime();
+    if (PrintKbn != kStageStart)
+        return;
+    if (RunTimeExtension(this, BuKbn) && PriFrmKDTP0060)
+        PriFrmKDTP0060->DrawShikenTime();
 }
 
 bool TfrmKDBG0010::CheckPartStatus() {
@@ -410,7 +433,8 @@ bool TfrmKDBG0010::CheckPartStatus() {
 void TfrmKDBG0010::GoToNextPart() {
     const std::optional<int> next = FindNextPart(PartNumber(BuKbn).value_or(0), ReadPartCount());
     if (!next) {
-        if (PriFrmKDMT0020) PriFrmKDMT0020->ShowPage(0);
+        if (PriFrmKDMT0020)
+            PriFrmKDMT0020->ShowPage(0);
         FinishExam(this);
     } else {
         const QString program = PartExecutablePath(*next);
@@ -436,10 +460,11 @@ void TfrmKDBG0010::closeEvent(QCloseEvent* event) {
         return;
     }
     WriteLog(kScreen + QStringLiteral("受験プログラム終了"), BuKbn, kLogFile);
-    for (StagePage* page : {Page(StagePageId::Linkage), Page(StagePageId::Examinee),
-                            Page(StagePageId::Notes), Page(StagePageId::Start),
-                            Page(StagePageId::SampleResult)}) {
-        if (page) page->hide();
+    for (StagePage* page :
+         {Page(StagePageId::Linkage), Page(StagePageId::Examinee), Page(StagePageId::Notes),
+          Page(StagePageId::Start), Page(StagePageId::SampleResult)}) {
+        if (page)
+            page->hide();
     }
     event->accept();
 }

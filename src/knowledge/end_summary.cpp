@@ -1,10 +1,10 @@
 #include "knowledge/end_summary.h"
 
-#include "clock/dialog_buttons.h"
 #include "clock/time_extension.h"
 #include "common/base_form.h"
 #include "common/ini_file.h"
 #include "common/window_helpers.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/owner_drawn_list.h"
 #include "controls/tpl_button.h"

@@ -1,5 +1,5 @@
 #include "e2e/program_run.h"
-#include "flow/archive_password.h"
+#include "package/archive_password.h"
 #include "support/office_stand_ins.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "e2e/candidate_steps.h"
 #include "e2e/program_run.h"
-#include "flow/archive_password.h"
+#include "package/archive_password.h"
 
 #include <gtest/gtest.h>
 

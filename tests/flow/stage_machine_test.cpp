@@ -6,8 +6,8 @@
 #include "flow/examinee_page.h"
 #include "flow/linkage_page.h"
 #include "flow/notes_page.h"
+#include "flow/part_windows.h"
 #include "flow/start_page.h"
-#include "flow/test_windows.h"
 #include "support/modal_script.h"
 
 #include <gtest/gtest.h>

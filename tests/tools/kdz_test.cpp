@@ -1,6 +1,6 @@
 #include "kdz_command.h"
 
-#include "flow/encrypted_archive.h"
+#include "package/encrypted_archive.h"
 
 #include <gtest/gtest.h>
 

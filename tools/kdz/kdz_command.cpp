@@ -1,7 +1,7 @@
 #include "kdz_command.h"
 
-#include "flow/archive_password.h"
-#include "flow/encrypted_archive.h"
+#include "package/archive_password.h"
+#include "package/encrypted_archive.h"
 
 #include <QCommandLineParser>
 #include <QDir>

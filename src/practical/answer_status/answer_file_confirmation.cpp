@@ -1,10 +1,10 @@
 #include "practical/answer_status/answer_file_confirmation.h"
 
-#include "clock/dialog_buttons.h"
 #include "clock/exam_time_settings.h"
 #include "common/base_form.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/owner_drawn_list.h"
 #include "controls/tpl_button.h"

@@ -1,6 +1,6 @@
 #include "practical/answer_status/answer_notices.h"
 
-#include "clock/dialog_buttons.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 #include "practical/answer_status/answer_status_widgets.h"

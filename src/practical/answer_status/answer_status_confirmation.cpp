@@ -1,9 +1,9 @@
 #include "practical/answer_status/answer_status_confirmation.h"
 
-#include "clock/dialog_buttons.h"
 #include "clock/exam_time_settings.h"
 #include "clock/time_extension.h"
 #include "common/window_helpers.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/owner_drawn_list.h"
 #include "controls/tpl_button.h"

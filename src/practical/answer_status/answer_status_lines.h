@@ -2,7 +2,7 @@
 // end buttons make before the part or the exam may end.
 #pragma once
 
-#include "flow/answer_folder_scan.h"
+#include "package/answer_folder_scan.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "flow/archive_password.h"
+#include "package/archive_password.h"
 
-#include "flow/archive_password_default.h"
+#include "package/archive_password_default.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // the traditional PKWARE encryption, and reading them back with the password.
 #pragma once
 
-#include "flow/answer_package_contents.h"
+#include "package/answer_package_contents.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,11 +1,11 @@
-#include "flow/answer_package.h"
+#include "package/answer_package.h"
 
 #include "answer_files.h"
 #include "common/program_folder.h"
 #include "exam_folder_builder.h"
 #include "fixtures/exam_folder_fixture.h"
-#include "flow/archive_password.h"
-#include "flow/encrypted_archive.h"
+#include "package/archive_password.h"
+#include "package/encrypted_archive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "flow/answer_folder_scan.h"
+#include "package/answer_folder_scan.h"
 
 #include "common/folders.h"
 #include "common/ini_file.h"

@@ -1,4 +1,4 @@
-#include "flow/answer_package_names.h"
+#include "package/answer_package_names.h"
 
 #include <QFileInfo>
 

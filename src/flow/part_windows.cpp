@@ -1,4 +1,4 @@
-#include "flow/test_windows.h"
+#include "flow/part_windows.h"
 
 namespace kd {
 namespace {

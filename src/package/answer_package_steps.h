@@ -2,7 +2,7 @@
 // messages, and the closing notice.
 #pragma once
 
-#include "flow/answer_package.h"
+#include "package/answer_package.h"
 
 class QWidget;
 

@@ -1,12 +1,12 @@
-#include "flow/answer_package_steps.h"
+#include "package/answer_package_steps.h"
 
 #include "answer_files.h"
 #include "common/message_box.h"
 #include "common/program_folder.h"
 #include "controls/tpl_button.h"
 #include "fixtures/exam_folder_fixture.h"
-#include "flow/closing_notice.h"
 #include "flow/exam_end_steps.h"
+#include "package/closing_notice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "flow/answer_package.h"
+#include "package/answer_package.h"
 
 #include "clock/exam_time_settings.h"
 #include "common/folders.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
-#include "flow/answer_folder_scan.h"
-#include "flow/answer_package_contents.h"
-#include "flow/archive_password.h"
-#include "flow/encrypted_archive.h"
 #include "flow/program_start.h"
+#include "package/answer_folder_scan.h"
+#include "package/answer_package_contents.h"
+#include "package/archive_password.h"
+#include "package/encrypted_archive.h"
 #include "platform/desktop_windows.h"
 
 #include <QFile>

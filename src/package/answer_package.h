@@ -2,7 +2,7 @@
 // afterwards and closing the desktop's folder windows of the exam folder.
 #pragma once
 
-#include "flow/answer_package_names.h"
+#include "package/answer_package_names.h"
 
 #include <QString>
 #include <QStringList>

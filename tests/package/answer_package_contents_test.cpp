@@ -1,4 +1,4 @@
-#include "flow/answer_package_contents.h"
+#include "package/answer_package_contents.h"
 
 #include "answer_files.h"
 #include "common/program_folder.h"

@@ -1,7 +1,7 @@
-#include "flow/answer_package_steps.h"
+#include "package/answer_package_steps.h"
 
 #include "common/message_box.h"
-#include "flow/closing_notice.h"
+#include "package/closing_notice.h"
 
 namespace kd {
 using namespace Qt::StringLiterals;

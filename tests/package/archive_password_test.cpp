@@ -1,4 +1,4 @@
-#include "flow/archive_password.h"
+#include "package/archive_password.h"
 
 #include "answer_files.h"
 

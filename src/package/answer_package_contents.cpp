@@ -1,4 +1,4 @@
-#include "flow/answer_package_contents.h"
+#include "package/answer_package_contents.h"
 
 #include "clock/exam_time_settings.h"
 #include "common/program_folder.h"

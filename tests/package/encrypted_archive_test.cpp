@@ -1,4 +1,4 @@
-#include "flow/encrypted_archive.h"
+#include "package/encrypted_archive.h"
 
 #include "answer_files.h"
 

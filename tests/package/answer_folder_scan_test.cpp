@@ -1,4 +1,4 @@
-#include "flow/answer_folder_scan.h"
+#include "package/answer_folder_scan.h"
 
 #include "answer_files.h"
 #include "common/program_folder.h"

@@ -1,4 +1,4 @@
-#include "clock/dialog_buttons.h"
+#include "controls/dialog_buttons.h"
 
 #include "controls/tpl_button.h"
 

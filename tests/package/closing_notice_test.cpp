@@ -1,4 +1,4 @@
-#include "flow/closing_notice.h"
+#include "package/closing_notice.h"
 
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"

@@ -1,7 +1,7 @@
-#include "flow/closing_notice.h"
+#include "package/closing_notice.h"
 
-#include "clock/dialog_buttons.h"
 #include "common/base_form.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 
