@@ -26,11 +26,11 @@ int main(int argc, char** argv) {
         return 0;
     QGuiApplication::setApplicationDisplayName(QString());
 
-    kd::TestWindows testWindows;
-    testWindows.RunKnowledgeTest = kd::RunKnowledgeTestWindow;
-    testWindows.CreateSampleResultPage = kd::NewSampleResultPage;
-    testWindows.ConfirmAnswerFiles = kd::RunAnswerFileConfirmation;
-    kd::InstallTestWindows(testWindows);
+    kd::PartWindows partWindows;
+    partWindows.RunKnowledgeTest = kd::RunKnowledgeTestWindow;
+    partWindows.CreateSampleResultPage = kd::NewSampleResultPage;
+    partWindows.ConfirmAnswerFiles = kd::RunAnswerFileConfirmation;
+    kd::InstallPartWindows(partWindows);
 
     kd::TfrmKDBG0010 mainWindow(kd::ParseStartArguments(ownFileName, arguments));
     mainWindow.show();

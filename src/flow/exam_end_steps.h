@@ -1,4 +1,4 @@
-// Steps at the edges of a part that other screens supply: the time-over notice and the exam's end.
+// The step at the start of a part that another screen supplies: the time-over notice.
 #pragma once
 
 #include <QString>
@@ -9,11 +9,5 @@ namespace kd {
 
 // Shown at start-up for a part whose time ran out; true when the program is to end.
 bool ShowTimeOverNotice(QWidget* owner, const QString& buKbn);
-
-// After the last part: the answer package, the backup in any case, the clean-up when both were
-// written, the closing notice (with an empty file name when the package failed) and the closing
-// of the exam folder's desktop windows. False when an archive could not be written (its message
-// has been shown and the answers are kept). Answer-file creation uses SubmitAnswerFiles instead.
-bool FinishExam(QWidget* owner);
 
 }  // namespace kd

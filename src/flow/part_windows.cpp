@@ -3,14 +3,14 @@
 namespace kd {
 namespace {
 
-TestWindows& Installed() {
-    static TestWindows windows;
+PartWindows& Installed() {
+    static PartWindows windows;
     return windows;
 }
 
 }  // namespace
 
-void InstallTestWindows(const TestWindows& windows) {
+void InstallPartWindows(const PartWindows& windows) {
     Installed() = windows;
 }
 

@@ -1,5 +1,5 @@
-// The test windows a part opens at its start button, the page that follows a sample test and the
-// answer-file confirmation before the package is written.
+// The test window each part opens at its start button, the page that follows a sample test and
+// the answer-file confirmation before the package is written.
 // They live in the folders of their own kind, which build on this one, so the program installs
 // them at start-up; until then a part's test ends at once.
 #pragma once
@@ -15,7 +15,7 @@ namespace kd {
 class StageActions;
 class StagePage;
 
-struct TestWindows {
+struct PartWindows {
     // Each runs its test window modally and returns when the test is over; false when the test
     // could not be held (its package was refused) and the program is to end.
     std::function<bool(QWidget* owner, const QString& buKbn)> RunKnowledgeTest;
@@ -28,7 +28,7 @@ struct TestWindows {
     std::function<bool(QWidget* owner)> ConfirmAnswerFiles;
 };
 
-void InstallTestWindows(const TestWindows& windows);
+void InstallPartWindows(const PartWindows& windows);
 
 bool RunKnowledgeTest(QWidget* owner, const QString& buKbn);
 bool RunPracticalTest(QWidget* owner, const QString& buKbn);

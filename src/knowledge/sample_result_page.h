@@ -49,7 +49,7 @@ private:
     TplButton* nextBtn_;
 };
 
-// The page of stage 50 for part buKbn, for InstallTestWindows.
+// The page of stage 50 for part buKbn, for InstallPartWindows.
 StagePage* NewSampleResultPage(QWidget* owner, StageActions& actions, const QString& buKbn);
 
 }  // namespace kd

@@ -28,6 +28,16 @@ void ShowClosingNotice(QWidget* owner, const QString& packagePath) {
     notice.exec();
 }
 
+bool FinishExam(QWidget* owner) {
+    const ArchiveOutcome package = MakeAnswerPackage(owner);
+    const bool backedUp = MakeBackupArchive(owner);
+    if (package.Success && backedUp)
+        CleanUpAnswers();
+    ShowClosingNotice(owner, package.Success ? package.Path : QString());
+    CloseFolderWindows();
+    return package.Success && backedUp;
+}
+
 bool SubmitAnswerFiles(QWidget* owner) {
     const ArchiveOutcome package = MakeAnswerPackage(owner);
     if (!package.Success || !MakeBackupArchive(owner))

@@ -194,12 +194,12 @@ TEST_F(StageMachineTest, SampleEditionShowsTheResultBeforeTheNextPart) {
 }
 
 TEST_F(StageMachineTest, RefusedTestEndsTheProgramWithoutHandingOn) {
-    InstallTestWindows({[](QWidget*, const QString&) { return false; }, {}, {}, {}});
+    InstallPartWindows({[](QWidget*, const QString&) { return false; }, {}, {}, {}});
     auto window = Start(u"1"_s);
     window->NextBtnClick();
     window->NextBtnClick();
     window->StartBtnClick();
-    InstallTestWindows({});
+    InstallPartWindows({});
 
     EXPECT_TRUE(boxes_.Messages().isEmpty()) << "no next part is looked for";
     EXPECT_FALSE(window->isVisible());

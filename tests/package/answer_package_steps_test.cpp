@@ -5,7 +5,6 @@
 #include "common/program_folder.h"
 #include "controls/tpl_button.h"
 #include "fixtures/exam_folder_fixture.h"
-#include "flow/exam_end_steps.h"
 #include "package/closing_notice.h"
 
 #include <gtest/gtest.h>
