@@ -1,6 +1,6 @@
 #include "clock/exam_clock.h"
 
-#include "clock/exam_time_settings.h"
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/operation_log.h"
 #include "common/rounding.h"

@@ -1,9 +1,9 @@
 #include "clock/time_extension.h"
 
-#include "clock/exam_time_settings.h"
 #include "clock/time_extension_consent.h"
 #include "clock/time_extension_done.h"
 #include "clock/time_extension_entry.h"
+#include "common/exam_files.h"
 #include "controls/modal_result.h"
 
 namespace kd {

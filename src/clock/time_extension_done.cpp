@@ -1,7 +1,7 @@
 #include "clock/time_extension_done.h"
 
-#include "clock/exam_time_settings.h"
 #include "clock/time_extension_rules.h"
+#include "common/exam_files.h"
 #include "common/operation_log.h"
 #include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"

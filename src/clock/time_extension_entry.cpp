@@ -1,7 +1,7 @@
 #include "clock/time_extension_entry.h"
 
-#include "clock/exam_time_settings.h"
 #include "clock/time_extension_rules.h"
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"

@@ -1,8 +1,8 @@
 #include "clock/time_over_notice.h"
 
-#include "clock/exam_time_settings.h"
 #include "clock/time_extension.h"
 #include "clock/time_over_wording.h"
+#include "common/exam_files.h"
 #include "common/operation_log.h"
 #include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"

@@ -37,7 +37,7 @@ void Handle(const QString& message) {
 }  // namespace
 
 void HandleException(const QString& message) {
-    WriteLog(u"例外発生："_s + message, QString(), u"Error.log"_s);
+    WriteLog(u"例外発生："_s + message, QString(), kErrorLogFile);
     MessageBoxContent box;
     box.Title = QGuiApplication::applicationDisplayName();
     box.Text = message;

@@ -113,11 +113,11 @@ QString ReplaceFile(const QString& filePath, const QByteArray& nativePath, QByte
 IniWriteError::IniWriteError(const QString& text)
     : std::runtime_error(text.toStdString()), text_(text) {}
 
-QString ReadIniFileString(const QString& filePath, const QString& section, const QString& key) {
+QString ReadIniFileString(const QString& filePath, QStringView section, QStringView key) {
     return IniValue(FileContent(filePath), section, key);
 }
 
-void ReadIniFileSection(const QString& filePath, const QString& section, QStringList& list) {
+void ReadIniFileSection(const QString& filePath, QStringView section, QStringList& list) {
     AppendIniKeys(FileContent(filePath), section, list);
 }
 
@@ -125,7 +125,7 @@ void ReadIniFileSections(const QString& filePath, QStringList& list) {
     AppendIniSections(FileContent(filePath), list);
 }
 
-QString TryWriteIniFileString(const QString& filePath, const QString& section, const QString& key,
+QString TryWriteIniFileString(const QString& filePath, QStringView section, QStringView key,
                               const QString& value) {
     const QByteArray nativePath = QFile::encodeName(filePath);
     // The lock sits on the file itself; a writer that got it on a file another writer has
@@ -157,8 +157,8 @@ QString TryWriteIniFileString(const QString& filePath, const QString& section, c
     }
 }
 
-void WriteIniFileString(const QString& filePath, const QString& section, const QString& key,
-                        bool raising, const QString& value) {
+void WriteIniFileString(const QString& filePath, QStringView section, QStringView key, bool raising,
+                        const QString& value) {
     QString error;
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         if (attempt > 0)
@@ -171,11 +171,11 @@ void WriteIniFileString(const QString& filePath, const QString& section, const Q
         throw IniWriteError(error);
 }
 
-QString ReadIniString(const QString& relativePath, const QString& section, const QString& key) {
+QString ReadIniString(const QString& relativePath, QStringView section, QStringView key) {
     return ReadIniFileString(ProgramPath(relativePath), section, key);
 }
 
-void ReadIniSection(const QString& relativePath, const QString& section, QStringList& list) {
+void ReadIniSection(const QString& relativePath, QStringView section, QStringList& list) {
     ReadIniFileSection(ProgramPath(relativePath), section, list);
 }
 
@@ -183,8 +183,8 @@ void ReadIniSections(const QString& relativePath, QStringList& list) {
     ReadIniFileSections(ProgramPath(relativePath), list);
 }
 
-void WriteIniString(const QString& relativePath, const QString& section, const QString& key,
-                    bool raising, const QString& value) {
+void WriteIniString(const QString& relativePath, QStringView section, QStringView key, bool raising,
+                    const QString& value) {
     WriteIniFileString(ProgramPath(relativePath), section, key, raising, value);
 }
 

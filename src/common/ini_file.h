@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <stdexcept>
 
 namespace kd {
@@ -18,24 +19,24 @@ private:
 };
 
 // Paths relative to the program folder ("system/1/setup.ini").
-QString ReadIniString(const QString& relativePath, const QString& section, const QString& key);
-void ReadIniSection(const QString& relativePath, const QString& section, QStringList& list);
+QString ReadIniString(const QString& relativePath, QStringView section, QStringView key);
+void ReadIniSection(const QString& relativePath, QStringView section, QStringList& list);
 // The names of the file's sections in file order, appended to the list.
 void ReadIniSections(const QString& relativePath, QStringList& list);
 // Atomic and serialised with other processes' writes. Up to 11 attempts 100 ms apart; when all
 // fail, raising throws IniWriteError, otherwise the failure is dropped.
-void WriteIniString(const QString& relativePath, const QString& section, const QString& key,
-                    bool raising, const QString& value);
+void WriteIniString(const QString& relativePath, QStringView section, QStringView key, bool raising,
+                    const QString& value);
 
 // The same on absolute file paths, for tools that build an exam folder elsewhere.
-QString ReadIniFileString(const QString& filePath, const QString& section, const QString& key);
-void ReadIniFileSection(const QString& filePath, const QString& section, QStringList& list);
+QString ReadIniFileString(const QString& filePath, QStringView section, QStringView key);
+void ReadIniFileSection(const QString& filePath, QStringView section, QStringList& list);
 void ReadIniFileSections(const QString& filePath, QStringList& list);
-void WriteIniFileString(const QString& filePath, const QString& section, const QString& key,
-                        bool raising, const QString& value);
+void WriteIniFileString(const QString& filePath, QStringView section, QStringView key, bool raising,
+                        const QString& value);
 
 // A single write attempt without retries; returns the error text, empty on success.
-QString TryWriteIniFileString(const QString& filePath, const QString& section, const QString& key,
+QString TryWriteIniFileString(const QString& filePath, QStringView section, QStringView key,
                               const QString& value);
 
 }  // namespace kd

@@ -1,5 +1,6 @@
 #include "common/operation_log.h"
 
+#include "common/exam_files.h"
 #include "common/program_folder.h"
 #include "common/text_codec.h"
 #include "common/time_source.h"
@@ -18,11 +19,8 @@ namespace {
 const QString kLogHeader = u"以下のログを検出しました。\r\n"_s;
 const QString kLineEnd = u"\r\n"_s;
 
-QString LogPath(const QString& part, const QString& fileName) {
-    QString relative = u"system/"_s;
-    if (!part.isEmpty())
-        relative += part + u'/';
-    return ProgramPath(relative + fileName);
+QString LogPath(const QString& part, QStringView fileName) {
+    return ProgramPath(part.isEmpty() ? SystemPath(fileName) : PartPath(part, fileName));
 }
 
 // The lock makes the header and the first entry of a new file one unit between processes; the
@@ -49,7 +47,7 @@ QString LogLine(const QDateTime& at, const QString& text) {
     return at.toString(u"yyyy/MM/dd\thh:mm:ss.zzz\t"_s) + text + kLineEnd;
 }
 
-void WriteLog(const QString& text, const QString& part, const QString& fileName) {
+void WriteLog(const QString& text, const QString& part, QStringView fileName) {
     AppendEntry(LogPath(part, fileName), LogLine(Now(), text));
 }
 

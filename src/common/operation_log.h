@@ -2,6 +2,8 @@
 // program.
 #pragma once
 
+#include "common/exam_files.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -13,7 +15,6 @@ QString LogLine(const QDateTime& at, const QString& text);
 // Appends one entry to "system/" + (part + "/" when part is not empty) + fileName under the
 // program folder, stamped with the current time. A new file starts with a header line and an empty
 // line. Never reports a failure: a missing folder or a file that cannot be opened drops the entry.
-void WriteLog(const QString& text, const QString& part,
-              const QString& fileName = QStringLiteral("log.txt"));
+void WriteLog(const QString& text, const QString& part, QStringView fileName = kOperationLogFile);
 
 }  // namespace kd

@@ -1,5 +1,7 @@
 #include "common/white_key.h"
 
+#include <QFileInfo>
+
 namespace kd {
 
 QImage WhiteTransparent(const QImage& source) {
@@ -7,10 +9,16 @@ QImage WhiteTransparent(const QImage& source) {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & RGB_MASK) == RGB_MASK) line[x] = qRgba(0, 0, 0, 0);
+            if ((line[x] & RGB_MASK) == RGB_MASK)
+                line[x] = qRgba(0, 0, 0, 0);
         }
     }
     return image;
+}
+
+QImage TitleImage(TitleImageKind kind) {
+    const QString path = TitleImagePath(kind);
+    return QFileInfo(path).isFile() ? QImage(path) : QImage();
 }
 
 }  // namespace kd

@@ -1,10 +1,10 @@
 #include "flow/examinee_info.h"
 
 #include "common/dates.h"
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/rounding.h"
 #include "flow/examinee_input.h"
-#include "flow/part_status.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,8 +12,6 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
-
-const QString kSystemIni = u"system/system.ini"_s;
 
 constexpr int kMonths = 12;
 constexpr int kOneLineTop = 14;
@@ -26,7 +24,7 @@ constexpr int kAnswerFileGap = 27;
 }  // namespace
 
 int FirstBirthYear() {
-    QString text = ReadIniString(kSystemIni, u"生年月日"_s, u"開始"_s);
+    QString text = ReadIniString(SystemIniPath(), kBirthDateSection, kFirstBirthYearKey);
     if (text.isEmpty())
         text = u"1900"_s;
     const std::optional<qint32> year = TextToInt32(text);
@@ -71,15 +69,11 @@ int KeptDayIndex(int rememberedIndex, int dayCount) {
 }
 
 QList<PartTime> ReadPartTimes() {
-    const int partCount = TextToInt32Or(ReadIniString(kSystemIni, u"基本情報"_s, u"部数"_s), 0);
+    const int partCount = ReadPartCount();
     QList<PartTime> parts;
     for (int part = 1; part <= partCount; ++part) {
-        const QString setup = SetupIniPath(QString::number(part));
-        const auto minutes = [&](const QString& key) -> qint64 {
-            return TextToInt32Or(ReadIniString(setup, u"試験時間"_s, key), 0);
-        };
-        parts.append({ReadIniString(setup, u"基本情報"_s, u"部種名称"_s),
-                      minutes(u"all"_s) + minutes(u"add"_s)});
+        const QString code = QString::number(part);
+        parts.append({ReadPartName(code), ReadBaseTime(code, 0) + ReadExtensionTime(code)});
     }
     return parts;
 }

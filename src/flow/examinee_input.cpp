@@ -1,12 +1,11 @@
 #include "flow/examinee_input.h"
 
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
-
-const QString kSection = u"受験者情報"_s;
 
 // A text that converts to these counts as not converting: the conversion's default.
 constexpr qint32 kKaiCdSentinel = 999999;
@@ -56,10 +55,6 @@ std::optional<QString> Selection(const QString& stored) {
 }
 
 }  // namespace
-
-QString ShikenIniPath() {
-    return u"system/shiken.ini"_s;
-}
 
 std::optional<qint32> TextToInt32(const QString& text) {
     const qsizetype size = text.size();
@@ -129,35 +124,33 @@ ExamineeCheck CheckExamineeInput(const ExamineeInput& input) {
 
 void SaveExamineeInput(const ExamineeInput& input, bool raising) {
     const QString path = ShikenIniPath();
-    const auto write = [&](const QString& key, const QString& value) {
-        WriteIniString(path, kSection, key, raising, value);
+    const auto write = [&](QStringView key, const QString& value) {
+        WriteIniString(path, kExamineeSection, key, raising, value);
     };
-    write(u"会場コード"_s, input.KaiCd);
-    write(u"受験番号"_s, input.Juban);
-    write(u"姓"_s, input.Sei);
-    write(u"名"_s, input.Mei);
+    write(kVenueCodeKey, input.KaiCd);
+    write(kExamineeNumberKey, input.Juban);
+    write(kSurnameKey, input.Sei);
+    write(kGivenNameKey, input.Mei);
     if (input.Year)
-        write(u"年"_s, *input.Year);
+        write(kBirthYearKey, *input.Year);
     if (input.Month)
-        write(u"月"_s, *input.Month);
+        write(kBirthMonthKey, *input.Month);
     if (input.Day)
-        write(u"日"_s, *input.Day);
+        write(kBirthDayKey, *input.Day);
     if (input.Sex != ExamineeSex::None)
-        write(u"性別"_s, SexValue(input.Sex));
+        write(kSexKey, SexValue(input.Sex));
 }
 
 ExamineeInput LoadExamineeInput() {
-    const QString path = ShikenIniPath();
-    const auto read = [&](const QString& key) { return ReadIniString(path, kSection, key); };
     ExamineeInput input;
-    input.KaiCd = read(u"会場コード"_s);
-    input.Juban = read(u"受験番号"_s);
-    input.Sei = read(u"姓"_s);
-    input.Mei = read(u"名"_s);
-    input.Year = Selection(read(u"年"_s));
-    input.Month = Selection(read(u"月"_s));
-    input.Day = Selection(read(u"日"_s));
-    const QString sex = read(u"性別"_s);
+    input.KaiCd = ReadExamineeInfo(kVenueCodeKey);
+    input.Juban = ReadExamineeInfo(kExamineeNumberKey);
+    input.Sei = ReadExamineeInfo(kSurnameKey);
+    input.Mei = ReadExamineeInfo(kGivenNameKey);
+    input.Year = Selection(ReadExamineeInfo(kBirthYearKey));
+    input.Month = Selection(ReadExamineeInfo(kBirthMonthKey));
+    input.Day = Selection(ReadExamineeInfo(kBirthDayKey));
+    const QString sex = ReadExamineeInfo(kSexKey);
     if (sex == u"1"_s) {
         input.Sex = ExamineeSex::Man;
     } else if (sex == u"2"_s) {

@@ -8,9 +8,6 @@
 
 namespace kd {
 
-// "system/shiken.ini"
-QString ShikenIniPath();
-
 // Text to a 32-bit signed integer: leading spaces, an optional sign, then decimal digits or
 // hexadecimal ones after "$", "x" or "0x" (either case); nothing may follow, and the value must
 // lie within the 32-bit range. Nothing is trimmed.

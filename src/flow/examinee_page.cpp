@@ -1,9 +1,9 @@
 #include "flow/examinee_page.h"
 
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
-#include "common/program_folder.h"
 #include "common/rounding.h"
 #include "common/time_source.h"
 #include "common/white_key.h"
@@ -11,7 +11,6 @@
 #include "flow/examinee_info.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -24,9 +23,6 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
-
-const QString kSystemIni = u"system/system.ini"_s;
-const QString kBasic = u"基本情報"_s;
 
 const QColor kHeadingFill(0xB4, 0xC7, 0xE7);
 const QColor kCellFrame(0xDA, 0xE3, 0xF3);
@@ -93,19 +89,6 @@ private:
     QColor fill_;
     int frameWidth_;
 };
-
-// A title image of system/Image; null when missing or unreadable, so that the text is shown.
-QImage TitleImage(const QString& baseName, const QString& extensionKey) {
-    const QString path = ProgramPath(u"system/Image/"_s + baseName +
-                                     ReadIniString(kSystemIni, kBasic, extensionKey));
-    if (!QFileInfo(path).isFile())
-        return QImage();
-    return QImage(path);
-}
-
-QString SystemText(const QString& key) {
-    return ReadIniString(kSystemIni, kBasic, key);
-}
 
 int IndexOf(const QStringList& values, const std::optional<QString>& value) {
     return value ? int(values.indexOf(*value)) : -1;
@@ -394,7 +377,7 @@ void TfrmKDTP0020::LoadInput() {
     FillDayList();
     dayCmb_->setCurrentIndex(IndexOf(DayCD, stored.Day));
 
-    iinkaiNameLbl_->setText(SystemText(u"委員会名"_s));
+    iinkaiNameLbl_->setText(ReadSystemInfo(kCommitteeNameKey));
     iinkaiNameLbl_->setAccessibleName(iinkaiNameLbl_->text());
     iinkaiNameLbl_->adjustSize();
     DrawExamInfo();
@@ -430,33 +413,33 @@ void TfrmKDTP0020::DrawExamInfo() {
     shikenNameLbl_->clear();
     kyuVersionNameLbl_->clear();
 
-    const QImage shikenImage = TitleImage(u"ShikenImage"_s, u"試験画像拡張子"_s);
+    const QImage shikenImage = TitleImage(TitleImageKind::Exam);
     if (shikenImage.isNull()) {
         shikenImg_->hide();
-        shikenNameLbl_->setText(SystemText(u"試験名"_s));
+        shikenNameLbl_->setText(ReadSystemInfo(kExamNameKey));
     } else {
         const QSize size = FittedImageSize(shikenImage.size(), kShikenImageBox, dpi_);
         shikenImg_->setPixmap(TitlePixmap(shikenImage, size, Scaled(kImageTop), 0));
         shikenImg_->adjustSize();
-        shikenImg_->setAccessibleName(SystemText(u"試験名"_s));
+        shikenImg_->setAccessibleName(ReadSystemInfo(kExamNameKey));
         shikenImg_->show();
     }
     shikenNameLbl_->setAccessibleName(shikenNameLbl_->text());
     shikenNameLbl_->adjustSize();
 
     const QString version =
-        VersionText(SystemText(u"バージョン表示"_s), SystemText(u"バージョン名"_s),
-                    SystemText(u"パターン表示"_s), SystemText(u"パターン名"_s));
-    const QImage kyuImage = TitleImage(u"KyuInfoImage"_s, u"級個人情報画像拡張子"_s);
+        VersionText(ReadSystemInfo(kVersionShownKey), ReadSystemInfo(kVersionNameKey),
+                    ReadSystemInfo(kPatternShownKey), ReadSystemInfo(kPatternNameKey));
+    const QImage kyuImage = TitleImage(TitleImageKind::GradeInfo);
     if (kyuImage.isNull()) {
         kyuImg_->hide();
-        kyuVersionNameLbl_->setText(SystemText(u"級名"_s) + u' ' + version);
+        kyuVersionNameLbl_->setText(ReadSystemInfo(kGradeNameKey) + u' ' + version);
         kyuVersionNameLbl_->move(kyuImg_->x(), kyuVersionNameLbl_->y());
     } else {
         const QSize size = FittedImageSize(kyuImage.size(), kKyuImageBox, dpi_);
         kyuImg_->setPixmap(TitlePixmap(kyuImage, size, Scaled(kImageTop), Scaled(kKyuImageGap)));
         kyuImg_->adjustSize();
-        kyuImg_->setAccessibleName(SystemText(u"級名"_s));
+        kyuImg_->setAccessibleName(ReadSystemInfo(kGradeNameKey));
         kyuImg_->show();
         kyuVersionNameLbl_->setText(u' ' + version);
         kyuVersionNameLbl_->move(kyuImg_->geometry().right() + 1 + Scaled(kKyuImageGap),

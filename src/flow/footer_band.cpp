@@ -1,6 +1,6 @@
 #include "flow/footer_band.h"
 
-#include "common/ini_file.h"
+#include "common/exam_files.h"
 #include "common/rounding.h"
 #include "flow/step_header.h"
 
@@ -26,7 +26,7 @@ void Fill(QWidget* widget, const QColor& color) {
 }  // namespace
 
 QString FooterCaption() {
-    return ReadIniString(u"system/system.ini"_s, u"基本情報"_s, u"委員会名"_s);
+    return ReadSystemInfo(kCommitteeNameKey);
 }
 
 FooterBand::FooterBand(QWidget* parent, int dpi)

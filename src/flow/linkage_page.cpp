@@ -1,5 +1,6 @@
 #include "flow/linkage_page.h"
 
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
 #include "controls/tpl_button.h"
@@ -22,12 +23,8 @@ const QString kFailureText =
     u"正常にデータが展開できませんでした。\r\n試験監督者に展開エラーの旨をお知らせください。"_s;
 constexpr int kCheckIntervalMs = 300;
 
-QString StatusIni() {
-    return u"system/CorrectExample/system.ini"_s;
-}
-
 QString ReadStatus() {
-    return ReadIniString(StatusIni(), u"Information"_s, u"status"_s);
+    return ReadIniString(CorrectExampleIniPath(), kCorrectExampleSection, kCorrectExampleStatusKey);
 }
 
 QFont PixelFont(const QWidget* widget, int pixelSize) {
@@ -37,7 +34,7 @@ QFont PixelFont(const QWidget* widget, int pixelSize) {
 }
 
 QString ToolPath() {
-    return ProgramPath(u"system/CorrectExample/seitoureisakusei"_s + ExecutableSuffix());
+    return ProgramPath(CorrectExampleToolPath());
 }
 
 }  // namespace
@@ -86,7 +83,8 @@ TfrmKDRK0010::TfrmKDRK0010(QWidget* owner, StageActions& actions, const QString&
 void TfrmKDRK0010::FormShow() {
     endBtn_->hide();
     checkTimer_->start();
-    WriteIniString(StatusIni(), u"Information"_s, u"status"_s, false, QString());
+    WriteIniString(CorrectExampleIniPath(), kCorrectExampleSection, kCorrectExampleStatusKey, false,
+                   QString());
     // A status left over from an earlier run would be taken for the tool's report.
     if (!ReadStatus().isEmpty()) {
         ShowFailure();
@@ -101,7 +99,7 @@ void TfrmKDRK0010::CheckTimerTimer() {
     renMesLbl_->setVisible(renMesLbl_->isHidden());
     switch (LinkageStateOfStatus(ReadStatus())) {
         case LinkageState::Succeeded: {
-            WriteIniString(u"system/system.ini"_s, u"基本情報"_s, u"連携未実行"_s, false, u"E"_s);
+            WriteIniString(SystemIniPath(), kBasicInfoSection, kLinkagePendingKey, false, u"E"_s);
             const QPointer<TfrmKDRK0010> self(this);
             Actions.NextBtnClick();
             // Pages refuse close requests; the cross-fade has normally hidden it already.

@@ -1,6 +1,7 @@
 #include "flow/main_header.h"
 
 #include "common/base_form.h"
+#include "common/exam_files.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
 #include "common/white_key.h"
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kCloseHint = u"受験プログラムの終了"_s;
-const QString kCloseImageFile = u"system/Image/CloseBtn.png"_s;
-const QString kLogoImageFile = u"system/Image/zandrel_logo.bmp"_s;
 const QString kCircleCaption = u"●"_s;
 
 constexpr int kCirclePixels = 24;
@@ -259,7 +258,7 @@ void MainHeader::DrawBrackets(const StepHeaderLayout& layout) {
 }
 
 void MainHeader::DrawHeaderImages() {
-    const QString closeFile = ProgramPath(kCloseImageFile);
+    const QString closeFile = ProgramPath(ImagePath(u"CloseBtn.png"));
     const HeaderImagePlace close = PlaceCloseButton(QImage(closeFile).size(), Dpi(), MainWidth());
     closePnl_->setGeometry(close.Panel);
     closeImg_->setGeometry(QRect(QPoint(0, 0), close.Panel.size()));
@@ -268,7 +267,7 @@ void MainHeader::DrawHeaderImages() {
     const HeaderImagePlace logo = PlaceLogo(Dpi());
     logoPnl_->setGeometry(logo.Panel);
     logoImg_->setGeometry(QRect(QPoint(0, 0), logo.Panel.size()));
-    logoImg_->setPixmap(KeyedImage(ProgramPath(kLogoImageFile), logo));
+    logoImg_->setPixmap(KeyedImage(ProgramPath(ImagePath(u"zandrel_logo.bmp")), logo));
 }
 
 void MainHeader::ShowIndicator(bool visible) {

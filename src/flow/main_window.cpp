@@ -1,6 +1,7 @@
 #include "flow/main_window.h"
 
 #include "clock/time_extension.h"
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
@@ -37,17 +38,10 @@ const QString kWriteFailed = QStringLiteral("E11システム情報の書き込�
 const QString kPartEnded = QStringLiteral("I11試験は終了しています。");
 const QString kMissingCopy = QStringLiteral("E11試験EXEが存在しません。");
 const QString kInvalidPartCode = QStringLiteral("E11受験プログラムの部番号が正しくありません。");
-const QString kLogFile = QStringLiteral("log.txt");
-const QString kBasicInfo = QStringLiteral("基本情報");
-const QString kSystemIni = QStringLiteral("system/system.ini");
 
 int Dpi(const QWidget* widget) {
     const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
-}
-
-bool LinkagePending() {
-    return ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("連携未実行")) == u"1";
 }
 
 TplButton* InvisibleButton(QWidget* parent, const QString& name, const QString& caption,
@@ -65,7 +59,7 @@ TplButton* InvisibleButton(QWidget* parent, const QString& name, const QString& 
 
 TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmKDForm(parent) {
     setObjectName(QStringLiteral("frmKDBG0010"));
-    WriteLog(kScreen + QStringLiteral("受験プログラムを開始"), QString(), kLogFile);
+    WriteLog(kScreen + QStringLiteral("受験プログラムを開始"), QString());
     BuKbn = options.BuKbn;
     DebugFlg = options.DebugFlg;
     NextFlg = options.NextFlg;
@@ -125,7 +119,7 @@ void TfrmKDBG0010::showEvent(QShowEvent* event) {
 }
 
 void TfrmKDBG0010::FormShow() {
-    WriteLog(kScreen + QStringLiteral("受験プログラム表示処理"), BuKbn, kLogFile);
+    WriteLog(kScreen + QStringLiteral("受験プログラム表示処理"), BuKbn);
     FirstFlg = true;
     // The first activation follows the show, once the window is on the screen.
     QMetaObject::invokeMethod(this, &TfrmKDBG0010::FirstActivation, Qt::QueuedConnection);
@@ -329,8 +323,7 @@ void TfrmKDBG0010::StartBtnClick() {
     if (PrintKbn != kStageStart)
         return;
     FreeStagePages();
-    const bool knowledge =
-        ReadIniString(SetupIniPath(BuKbn), kBasicInfo, QStringLiteral("試験区分")) == u"1";
+    const bool knowledge = IsKnowledgePart(BuKbn);
     PrintKbn = kStageTest;
     bool held = true;
     if (!knowledge) {
@@ -357,8 +350,7 @@ void TfrmKDBG0010::StartBtnClick() {
         CloseProgram();
         return;
     }
-    if (knowledge &&
-        ReadIniString(kSystemIni, kBasicInfo, QStringLiteral("サンプル問題")) == u"1") {
+    if (knowledge && IsSampleEdition()) {
         PrintKbn = kStageSampleResult;
         DrawStepHeader();
         PriFrmKDMT0020 = CreateSampleResultPage(this, *this, BuKbn);
@@ -387,7 +379,7 @@ void TfrmKDBG0010::SetTopmost(bool topmost) {
 }
 
 void TfrmKDBG0010::CloseImgClick() {
-    WriteLog(kScreen + QStringLiteral("受験プログラムを終了ボタンを押下"), BuKbn, kLogFile);
+    WriteLog(kScreen + QStringLiteral("受験プログラムを終了ボタンを押下"), BuKbn);
     TfrmKDED0010 confirmation(this);
     if (confirmation.exec() != kModalResultOk)
         return;
@@ -404,11 +396,10 @@ void TfrmKDBG0010::ShortCutSCTExecute() {
 }
 
 bool TfrmKDBG0010::CheckPartStatus() {
-    const QString setupIni = SetupIniPath(BuKbn);
     try {
-        WriteIniString(setupIni, kBasicInfo, QStringLiteral("試験開始"), true, QStringLiteral("0"));
+        WritePartInfo(BuKbn, kTestStartedKey, true, QStringLiteral("0"));
     } catch (const IniWriteError& error) {
-        WriteLog(kScreen + kWriteFailed + error.Text(), BuKbn, kLogFile);
+        WriteLog(kScreen + kWriteFailed + error.Text(), BuKbn);
         ShowCodedMessage(this, nullptr, kWriteFailed, error.Text());
         return false;
     }
@@ -416,8 +407,7 @@ bool TfrmKDBG0010::CheckPartStatus() {
         case PartStatus::Open:
             return true;
         case PartStatus::Finished:
-            WriteIniString(setupIni, kBasicInfo, QStringLiteral("試験開始"), false,
-                           QStringLiteral("1"));
+            WritePartInfo(BuKbn, kTestStartedKey, false, QStringLiteral("1"));
             ShowCodedMessage(this, nullptr, kPartEnded, QString());
             return false;
         case PartStatus::TimeOver:
@@ -459,7 +449,7 @@ void TfrmKDBG0010::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    WriteLog(kScreen + QStringLiteral("受験プログラム終了"), BuKbn, kLogFile);
+    WriteLog(kScreen + QStringLiteral("受験プログラム終了"), BuKbn);
     for (StagePage* page :
          {Page(StagePageId::Linkage), Page(StagePageId::Examinee), Page(StagePageId::Notes),
           Page(StagePageId::Start), Page(StagePageId::SampleResult)}) {

@@ -1,16 +1,14 @@
 #include "flow/notes_pages.h"
 
-#include "common/ini_file.h"
+#include "common/exam_files.h"
 #include "common/program_folder.h"
-#include "flow/part_status.h"
 
 #include <QFileInfo>
 
 namespace kd {
 
 QString NotesPagePath(const QString& buKbn, int indexNo) {
-    return ProgramPath(QStringLiteral("system/") + buKbn + QStringLiteral("/html/c/index") +
-                       QString::number(indexNo) + QStringLiteral(".html"));
+    return ProgramPath(PartPath(buKbn, NotesPagePartPath(indexNo)));
 }
 
 int CountNotesPages(const QString& buKbn) {
@@ -21,9 +19,7 @@ int CountNotesPages(const QString& buKbn) {
 }
 
 QString NotesCaption(const QString& buKbn) {
-    const QString basic = QStringLiteral("基本情報");
-    return ReadIniString(QStringLiteral("system/system.ini"), basic, QStringLiteral("冊子名称")) +
-           u'[' + ReadIniString(SetupIniPath(buKbn), basic, QStringLiteral("部種名称")) + u']';
+    return ReadSystemInfo(kBookletNameKey) + u'[' + ReadPartName(buKbn) + u']';
 }
 
 }  // namespace kd

@@ -6,9 +6,6 @@
 
 namespace kd {
 
-// "system/<part>/setup.ini"
-QString SetupIniPath(const QString& buKbn);
-
 enum class PartStatus {
     Open,      // 正常終了 empty: the part has not been sat to its end
     Finished,  // ended by the candidate (any value but "T")

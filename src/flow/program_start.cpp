@@ -1,10 +1,5 @@
 #include "flow/program_start.h"
 
-#include "common/ini_file.h"
-#include "common/program_folder.h"
-
-#include <QFileInfo>
-
 namespace kd {
 
 StartOptions ParseStartArguments(const QString& ownFileName, const QStringList& arguments) {
@@ -25,34 +20,24 @@ StartOptions ParseStartArguments(const QString& ownFileName, const QStringList& 
 std::optional<int> PartNumber(const QString& buKbn) {
     const QStringView digits =
         (buKbn.startsWith(u'-') || buKbn.startsWith(u'+')) ? QStringView(buKbn).mid(1) : buKbn;
-    if (digits.isEmpty()) return std::nullopt;
+    if (digits.isEmpty())
+        return std::nullopt;
     for (const QChar c : digits) {
-        if (c < u'0' || c > u'9') return std::nullopt;
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
     }
     bool ok = false;
     const int number = buKbn.toInt(&ok);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return number;
 }
 
 PartSelection SelectPart(const QString& buKbn, int partCount) {
     const std::optional<int> number = PartNumber(buKbn);
-    if (!number) return PartSelection::InvalidCode;
+    if (!number)
+        return PartSelection::InvalidCode;
     return *number > partCount ? PartSelection::AnswerFileCreation : PartSelection::CheckStatus;
-}
-
-int ReadPartCount() {
-    bool ok = false;
-    const int count =
-        ReadIniString(QStringLiteral("system/system.ini"), QStringLiteral("基本情報"),
-                      QStringLiteral("部数"))
-            .toInt(&ok);
-    return ok ? count : 0;
-}
-
-bool HasNotesPages(const QString& buKbn) {
-    return QFileInfo::exists(ProgramPath(QStringLiteral("system/") + buKbn +
-                                         QStringLiteral("/html/c/index1.html")));
 }
 
 }  // namespace kd

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace kd {
@@ -30,11 +30,5 @@ enum class PartSelection {
 };
 
 PartSelection SelectPart(const QString& buKbn, int partCount);
-
-// 部数 of system.ini; 0 when absent or not a number.
-int ReadPartCount();
-
-// The notes of a part exist when its first notes page does.
-bool HasNotesPages(const QString& buKbn);
 
 }  // namespace kd

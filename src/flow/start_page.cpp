@@ -1,6 +1,6 @@
 #include "flow/start_page.h"
 
-#include "common/ini_file.h"
+#include "common/exam_files.h"
 #include "common/operation_log.h"
 #include "common/rounding.h"
 #include "common/white_key.h"
@@ -22,8 +22,6 @@ namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
 
-const QString kSystemIni = u"system/system.ini"_s;
-const QString kBasic = u"基本情報"_s;
 const QString kMakerDesignText = u"Microsoft®"_s;
 
 // Designed at 96 pixels per inch.
@@ -166,7 +164,7 @@ void TfrmKDTP0060::DrawShikenTime() {
 }
 
 void TfrmKDTP0060::ShowExamInfo() {
-    const QString name = ReadIniString(SetupIniPath(BuKbn), kBasic, u"部種名称"_s);
+    const QString name = ReadPartName(BuKbn);
     const StartPageTexts texts = StartTextsFor(name);
     startBtn_->CaptionA().SetCaption(texts.StartCaption);
     SetPageWideText(honbunLbl_, Displayed(texts.Honbun));
@@ -182,8 +180,8 @@ void TfrmKDTP0060::SetPageWideText(QLabel* label, const QString& text) {
 }
 
 void TfrmKDTP0060::DrawTitles() {
-    const QString examName = ReadIniString(kSystemIni, kBasic, u"試験名"_s);
-    const QString gradeName = ReadIniString(kSystemIni, kBasic, u"級名"_s);
+    const QString examName = ReadSystemInfo(kExamNameKey);
+    const QString gradeName = ReadSystemInfo(kGradeNameKey);
     shikenImg_->setAccessibleName(examName);
     makerImg_->setAccessibleName(kMakerDesignText);
     kyuImg_->setAccessibleName(gradeName);
@@ -211,12 +209,9 @@ void TfrmKDTP0060::DrawTitles() {
     kyuImg_->setVisible(gradeImage);
     kyuLblLbl_->setVisible(!gradeImage);
 
-    const auto systemText = [](const QString& key) {
-        return ReadIniString(kSystemIni, kBasic, key);
-    };
     SetPageWideText(verLbl_,
-                    VersionText(systemText(u"バージョン表示"_s), systemText(u"バージョン名"_s),
-                                systemText(u"パターン表示"_s), systemText(u"パターン名"_s)));
+                    VersionText(ReadSystemInfo(kVersionShownKey), ReadSystemInfo(kVersionNameKey),
+                                ReadSystemInfo(kPatternShownKey), ReadSystemInfo(kPatternNameKey)));
 
     QLabel* exam = examImage ? shikenImg_ : shikenNameLbl_;
     QLabel* maker = makerImage ? makerImg_ : makerLbl_;

@@ -1,11 +1,7 @@
 #include "flow/start_page_info.h"
 
-#include "common/ini_file.h"
-#include "common/program_folder.h"
+#include "common/exam_files.h"
 #include "common/rounding.h"
-#include "flow/examinee_input.h"
-#include "flow/part_status.h"
-#include "flow/step_header.h"
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -39,37 +35,11 @@ StartPageTexts StartTextsFor(const QString& partName) {
 }
 
 int ReadShikenTime(const QString& buKbn) {
-    const auto minutes = [&](const QString& key) {
-        return TextToInt32Or(ReadIniString(SetupIniPath(buKbn), u"試験時間"_s, key), 0);
-    };
-    return minutes(u"all"_s) + minutes(u"add"_s);
+    return ReadBaseTime(buKbn, 0) + ReadExtensionTime(buKbn);
 }
 
 QString ShikenTimeText(int minutes) {
     return u"試験時間　#試験時間#分"_s.replace(u"#試験時間#"_s, QString::number(minutes));
-}
-
-QString TitleImagePath(TitleImageKind kind) {
-    QString baseName;
-    QString extensionKey;
-    switch (kind) {
-        case TitleImageKind::Exam:
-            baseName = u"ShikenImage"_s;
-            extensionKey = u"試験画像拡張子"_s;
-            break;
-        case TitleImageKind::Maker:
-            baseName = u"MakerImage"_s;
-            extensionKey = u"メーカー画像拡張子"_s;
-            break;
-        case TitleImageKind::Grade:
-            baseName = u"KyuTopImage"_s;
-            extensionKey = u"級TOP画像拡張子"_s;
-            break;
-    }
-    const QString extension = ReadIniString(u"system/system.ini"_s, u"基本情報"_s, extensionKey);
-    if (extension.isEmpty())
-        return QString();
-    return ProgramPath(u"system/Image/"_s + baseName + extension);
 }
 
 TitleImageGeometry TitleImageGeometryFor(QSize pixels, int dpi) {

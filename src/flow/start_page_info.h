@@ -20,12 +20,6 @@ int ReadShikenTime(const QString& buKbn);
 // "試験時間　<minutes>分", with an ideographic space.
 QString ShikenTimeText(int minutes);
 
-enum class TitleImageKind { Exam, Maker, Grade };
-
-// Program folder + "system/Image/" + ShikenImage, MakerImage or KyuTopImage + the extension that
-// system.ini gives for it; empty when the extension is empty (the title is text then).
-QString TitleImagePath(TitleImageKind kind);
-
 // An image of `pixels` is drawn w′ × h′ = round(w / 96 × dpi) × round(h / 96 × dpi) at (2, 2)
 // inside a control 4 pixels larger each way.
 struct TitleImageGeometry {

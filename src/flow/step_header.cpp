@@ -1,8 +1,7 @@
 #include "flow/step_header.h"
 
-#include "common/ini_file.h"
+#include "common/exam_files.h"
 #include "common/rounding.h"
-#include "flow/part_status.h"
 #include "flow/program_start.h"
 #include "flow/stage_sequence.h"
 
@@ -119,8 +118,7 @@ QList<StepHeaderPart> ReadStepHeaderParts() {
     const int count = ReadPartCount();
     for (int i = 1; i <= count; ++i) {
         const QString code = QString::number(i);
-        parts.append(
-            {ReadIniString(SetupIniPath(code), u"基本情報"_s, u"部種名称"_s), HasNotesPages(code)});
+        parts.append({ReadPartName(code), HasNotesPages(code)});
     }
     return parts;
 }

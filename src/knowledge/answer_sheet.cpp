@@ -1,6 +1,6 @@
 #include "knowledge/answer_sheet.h"
 
-#include "common/ini_file.h"
+#include "common/exam_files.h"
 #include "common/program_folder.h"
 #include "common/text_codec.h"
 
@@ -12,10 +12,6 @@ using namespace Qt::StringLiterals;
 namespace kd {
 
 namespace {
-
-QString AnswerFilePath(const QString& buKbn) {
-    return u"system/"_s + buKbn + u"/a.csv"_s;
-}
 
 bool IsSeparatorBlank(QChar c) {
     return c.unicode() < 0x21;
@@ -90,7 +86,7 @@ QStringList AnswersFromLine(const QString& firstLine) {
 }
 
 QStringList LoadAnswers(const QString& buKbn) {
-    QFile file(ProgramPath(AnswerFilePath(buKbn)));
+    QFile file(ProgramPath(AnswerSheetPath(buKbn)));
     if (!file.open(QIODevice::ReadOnly))
         return AnswersFromLine(QString());
     return AnswersFromLine(FirstAnswerFileLine(file.readAll()));
@@ -146,10 +142,8 @@ bool StoreAnswer(AnswerSheet& sheet, int row, int option) {
 }
 
 AnswerFileHeader ReadAnswerFileHeader(const QString& buKbn) {
-    const QString shiken = u"system/shiken.ini"_s;
-    return {ReadIniString(u"system/system.ini"_s, u"基本情報"_s, u"級コード"_s), buKbn,
-            ReadIniString(shiken, u"受験者情報"_s, u"会場コード"_s),
-            ReadIniString(shiken, u"受験者情報"_s, u"受験番号"_s)};
+    return {ReadSystemInfo(kGradeCodeKey), buKbn, ReadExamineeInfo(kVenueCodeKey),
+            ReadExamineeInfo(kExamineeNumberKey)};
 }
 
 QString AnswerFileLine(const AnswerFileHeader& header, const AnswerSheet& sheet) {
@@ -165,7 +159,7 @@ AnswerFileError::AnswerFileError(const QString& text)
     : std::runtime_error(text.toStdString()), text_(text) {}
 
 void WriteAnswerFile(const QString& buKbn, const QString& line) {
-    const QString path = ProgramPath(AnswerFilePath(buKbn));
+    const QString path = ProgramPath(AnswerSheetPath(buKbn));
     QSaveFile file(path);
     const QByteArray bytes = EncodeCp932(QString(line + u"\r\n"_s));
     // Unbuffered, so that a short write shows here: a buffered one is flushed by commit(), which

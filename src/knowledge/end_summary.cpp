@@ -2,13 +2,12 @@
 
 #include "clock/time_extension.h"
 #include "common/base_form.h"
-#include "common/ini_file.h"
+#include "common/exam_files.h"
 #include "common/window_helpers.h"
 #include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/owner_drawn_list.h"
 #include "controls/tpl_button.h"
-#include "flow/part_status.h"
 #include "knowledge/answer_sheet.h"
 #include "knowledge/end_summary_layout.h"
 #include "knowledge/end_summary_lines.h"
@@ -93,8 +92,7 @@ void TfrmKDMT0010::FillTexts() {
     endBtn_->setGeometry(layout.EndButton);
     cancelBtn_->setGeometry(layout.CancelButton);
 
-    const QString partName =
-        ReadIniString(SetupIniPath(BuKbn), QStringLiteral("基本情報"), QStringLiteral("部種名称"));
+    const QString partName = ReadPartName(BuKbn);
     const EndSummaryWording wording = EndSummaryTexts(partName, ShikenTimeOutFlg);
     SetTitle(wording.Title);
     midashiMem_->setText(wording.Message);

@@ -1,5 +1,6 @@
 #include "knowledge/question_set.h"
 
+#include "common/exam_files.h"
 #include "common/folders.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
@@ -13,10 +14,6 @@ namespace kd {
 namespace {
 
 const QString kDefaultLetters = u"アイウエオ"_s;
-
-QString SetupIni(const QString& buKbn) {
-    return u"system/"_s + buKbn + u"/setup.ini"_s;
-}
 
 QString SubQuestionKey(int n, int m) {
     return u"%1-%2"_s.arg(n).arg(m);
@@ -33,7 +30,7 @@ bool IsDecimal(const QString& text) {
     return true;
 }
 
-QHash<QString, QString> ReadOwnNames(const QString& path, const QString& section) {
+QHash<QString, QString> ReadOwnNames(const QString& path, QStringView section) {
     QStringList keys;
     ReadIniSection(path, section, keys);
     QHash<QString, QString> names;
@@ -46,12 +43,6 @@ QHash<QString, QString> ReadOwnNames(const QString& path, const QString& section
 
 QString PaddedNumber(int n) {
     return QString::number(n).rightJustified(2, u' ');
-}
-
-int IniInteger(const QString& text, int fallback) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
 }
 
 }  // namespace
@@ -89,19 +80,18 @@ QString OptionLetters(const QString& setting) {
 }
 
 QuestionNaming LoadQuestionNaming(const QString& buKbn) {
-    const QString setup = SetupIni(buKbn);
+    const QString setup = SetupIniPath(buKbn);
     QuestionNaming naming;
-    naming.Ungrouped =
-        ReadIniString(u"system/system.ini"_s, u"基本情報"_s, u"設問個別表示"_s) == u"1"_s;
-    naming.QuestionPrefixSetting = ReadIniString(setup, u"基本情報"_s, u"問題表示名"_s);
-    naming.SubQuestionPrefixSetting = ReadIniString(setup, u"基本情報"_s, u"設問表示名"_s);
-    naming.OwnQuestionNames = ReadOwnNames(setup, u"問題表示名"_s);
-    naming.OwnSubQuestionNames = ReadOwnNames(setup, u"設問表示名"_s);
+    naming.Ungrouped = ReadSystemInfo(kUngroupedKey) == u"1"_s;
+    naming.QuestionPrefixSetting = ReadPartInfo(buKbn, kQuestionDisplayNameKey);
+    naming.SubQuestionPrefixSetting = ReadPartInfo(buKbn, kSubQuestionDisplayNameKey);
+    naming.OwnQuestionNames = ReadOwnNames(setup, kQuestionNamesSection);
+    naming.OwnSubQuestionNames = ReadOwnNames(setup, kSubQuestionNamesSection);
     return naming;
 }
 
 QuestionSet LoadQuestionSet(const QString& buKbn) {
-    const QString questions = ProgramPath(u"system/"_s + buKbn + u"/html/q/"_s);
+    const QString questions = ProgramPath(PartPath(buKbn, u"html/q/"));
     const int questionCount = CountSubFolders(questions + u"mondai/"_s);
     const QStringList entries =
         QDir(questions + u"setsumon/"_s)
@@ -109,14 +99,15 @@ QuestionSet LoadQuestionSet(const QString& buKbn) {
 
     QuestionSet set;
     set.SetumonSuList = CountSubQuestions(questionCount, entries, &set.StrayEntries);
-    const QString setup = SetupIni(buKbn);
+    const QString setup = SetupIniPath(buKbn);
     for (int n = 1; n <= set.SetumonSuList.size(); ++n) {
         QList<int> counts;
         for (int m = 1; m <= set.SetumonSuList[n - 1]; ++m)
-            counts.append(IniInteger(ReadIniString(setup, u"選択数"_s, SubQuestionKey(n, m)), 0));
+            counts.append(
+                IniInteger(ReadIniString(setup, kOptionCountSection, SubQuestionKey(n, m)), 0));
         set.OptionCounts.append(counts);
     }
-    set.Letters = OptionLetters(ReadIniString(setup, u"基本情報"_s, u"知識選択肢名称"_s));
+    set.Letters = OptionLetters(ReadPartInfo(buKbn, kOptionLettersKey));
     set.Naming = LoadQuestionNaming(buKbn);
     return set;
 }

@@ -1,8 +1,6 @@
 #include "knowledge/sample_result_page.h"
 
-#include "common/ini_file.h"
 #include "common/operation_log.h"
-#include "common/program_folder.h"
 #include "common/rounding.h"
 #include "common/white_key.h"
 #include "controls/tpl_button.h"
@@ -14,7 +12,6 @@
 #include "knowledge/sample_result_layout.h"
 #include "knowledge/sample_scoring.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -24,9 +21,6 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
-
-const QString kSystemIni = u"system/system.ini"_s;
-const QString kBasic = u"基本情報"_s;
 
 // Designed at 96 pixels per inch.
 constexpr QSize kPageSize(722, 542);
@@ -57,16 +51,6 @@ constexpr quint32 kNeutralColor = 0x2F5598;
 const QColor kHeadingColor(0xB4, 0xC7, 0xE7);
 const QColor kHeadingFrameColor(0xDA, 0xE3, 0xF3);
 const QColor kSeparatorColor(0xC0, 0xC0, 0xC0);
-
-QString SystemText(const QString& key) {
-    return ReadIniString(kSystemIni, kBasic, key);
-}
-
-// A title image of system/Image by its extension key; null when missing or unreadable.
-QImage TitleImage(const QString& baseName, const QString& extensionKey) {
-    const QString path = ProgramPath(u"system/Image/"_s + baseName + SystemText(extensionKey));
-    return QFileInfo(path).isFile() ? QImage(path) : QImage();
-}
 
 void DrawTitleImage(QPainter& painter, const QImage& image, const QRect& rect) {
     painter.drawImage(rect, WhiteTransparent(image).scaled(rect.size(), Qt::IgnoreAspectRatio,
@@ -205,24 +189,21 @@ void TfrmKDMT0020::NextBtnClick() {
 }
 
 void TfrmKDMT0020::DrawHeading() {
-    SetPlainText(iinkaiNameLbl_, SystemText(u"委員会名"_s));
+    SetPlainText(iinkaiNameLbl_, ReadSystemInfo(kCommitteeNameKey));
     const QString version =
-        VersionText(SystemText(u"バージョン表示"_s), SystemText(u"バージョン名"_s),
-                    SystemText(u"パターン表示"_s), SystemText(u"パターン名"_s));
-    SetPlainText(
-        buVersionNameLbl_,
-        ReadIniString(u"system/"_s + BuKbn + u"/setup.ini"_s, kBasic, u"部種名称"_s) + version);
+        VersionText(ReadSystemInfo(kVersionShownKey), ReadSystemInfo(kVersionNameKey),
+                    ReadSystemInfo(kPatternShownKey), ReadSystemInfo(kPatternNameKey));
+    SetPlainText(buVersionNameLbl_, ReadPartName(BuKbn) + version);
 
-    const QImage examImage = TitleImage(u"ShikenImage"_s, u"試験画像拡張子"_s);
+    const QImage examImage = TitleImage(TitleImageKind::Exam);
     shikenImg_->setVisible(!examImage.isNull());
     if (examImage.isNull()) {
-        SetPlainText(shikenNameLbl_, SystemText(u"冊子名称"_s));
+        SetPlainText(shikenNameLbl_, ReadSystemInfo(kBookletNameKey));
         shikenNameLbl_->move(shikenImg_->pos());
         return;
     }
-    const bool gradeAsText = SystemText(u"級個人情報画像拡張子"_s).isEmpty();
-    const QImage gradeImage =
-        gradeAsText ? QImage() : TitleImage(u"KyuInfoImage"_s, u"級個人情報画像拡張子"_s);
+    const bool gradeAsText = ReadSystemInfo(kGradeInfoImageExtensionKey).isEmpty();
+    const QImage gradeImage = gradeAsText ? QImage() : TitleImage(TitleImageKind::GradeInfo);
     const ResultTitleLayout layout = LayOutResultTitle(examImage.size(), gradeImage.size(), dpi_);
     QPixmap canvas(shikenImg_->size());
     canvas.fill(Qt::transparent);
@@ -232,8 +213,8 @@ void TfrmKDMT0020::DrawHeading() {
         DrawTitleImage(painter, gradeImage, layout.GradeImage);
     painter.end();
     shikenImg_->setPixmap(canvas);
-    shikenImg_->setAccessibleName(SystemText(u"試験名"_s));
-    SetPlainText(shikenNameLbl_, gradeAsText ? SystemText(u"級名"_s) : QString());
+    shikenImg_->setAccessibleName(ReadSystemInfo(kExamNameKey));
+    SetPlainText(shikenNameLbl_, gradeAsText ? ReadSystemInfo(kGradeNameKey) : QString());
     shikenNameLbl_->move(shikenImg_->x() + layout.NameLabelOffset, shikenImg_->y());
 }
 

@@ -1,5 +1,6 @@
 #include "knowledge/sample_scoring.h"
 
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
 #include "knowledge/answer_sheet.h"
@@ -18,19 +19,15 @@ QByteArray FileBytes(const QString& relativePath) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString AnswerKeyPath(const QString& buKbn) {
-    return u"system/seito["_s + buKbn + u"].ini"_s;
-}
-
 }  // namespace
 
 QList<AnswerKeySection> LoadAnswerKey(const QString& buKbn) {
-    const QString path = AnswerKeyPath(buKbn);
+    const QString path = AnswerKeyIniPath(buKbn);
     QList<AnswerKeySection> key;
     QStringList sections;
     ReadIniSections(path, sections);
     for (const QString& name : sections)
-        key.append({name, ReadIniString(path, name, u"正答"_s)});
+        key.append({name, ReadIniString(path, name, kCorrectAnswerKey)});
     return key;
 }
 
@@ -123,9 +120,8 @@ QList<QStringList> ResultGridCells(const SampleScore& score, const QStringList& 
 
 SampleScore LoadSampleScore(const QString& buKbn) {
     const QList<AnswerKeySection> key = LoadAnswerKey(buKbn);
-    const QString letters = OptionLetters(
-        ReadIniString(u"system/"_s + buKbn + u"/setup.ini"_s, u"基本情報"_s, u"知識選択肢名称"_s));
-    const QString line = FirstAnswerFileLine(FileBytes(u"system/"_s + buKbn + u"/a.csv"_s));
+    const QString letters = OptionLetters(ReadPartInfo(buKbn, kOptionLettersKey));
+    const QString line = FirstAnswerFileLine(FileBytes(AnswerSheetPath(buKbn)));
     return ScoreSample(key, ScoringAnswers(line, int(key.size())), letters);
 }
 

@@ -3,8 +3,8 @@
 #include "clock/clock_display.h"
 #include "clock/exam_clock.h"
 #include "clock/time_extension.h"
+#include "common/exam_files.h"
 #include "common/exception_handler.h"
-#include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
 #include "common/program_folder.h"
@@ -44,9 +44,6 @@ namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
 
-const QString kSystemIni = u"system/system.ini"_s;
-const QString kShikenIni = u"system/shiken.ini"_s;
-const QString kBasicInfo = u"基本情報"_s;
 const QString kNoExamFiles = u"E11試験ファイルが存在しません。"_s;
 const QString kUnsupportedPackage = u"E11試験ファイルの内容が解答欄の範囲を超えています。"_s;
 
@@ -390,10 +387,6 @@ bool TfrmKDMainT::ShowTimeSetup() {
     const auto log = [this](const QString& step) {
         WriteLog(u"KDMainT：知識試験：表示処理"_s + step, BuKbn);
     };
-    const QString setupIni = u"system/"_s + BuKbn + u"/setup.ini"_s;
-    const auto system = [](const QString& key) {
-        return ReadIniString(kSystemIni, kBasicInfo, key);
-    };
     log(u"１"_s);
     // A package the sheet cannot hold is refused before anything of the test is recorded.
     const QuestionSet questionSet = LoadQuestionSet(BuKbn);
@@ -402,17 +395,17 @@ bool TfrmKDMainT::ShowTimeSetup() {
         EndProgram(kUnsupportedPackage, reason);
         return false;
     }
-    WriteIniString(setupIni, kBasicInfo, u"試験開始"_s, false, u"1"_s);
-    const QString partName = ReadIniString(setupIni, kBasicInfo, u"部種名称"_s);
+    WritePartInfo(BuKbn, kTestStartedKey, false, u"1"_s);
+    const QString partName = ReadPartName(BuKbn);
     QGuiApplication::setApplicationDisplayName(ApplicationTitleText(BuKbn, partName));
     TitleSettings title;
-    title.ExamCode = system(u"試験コード"_s);
-    title.ExamName = system(u"試験名"_s);
-    title.VersionName = system(u"バージョン名"_s);
-    title.VersionShown = system(u"バージョン表示"_s) == u"1";
-    title.PatternName = system(u"パターン名"_s);
-    title.PatternShown = system(u"パターン表示"_s) == u"1";
-    title.GradeName = system(u"級名"_s);
+    title.ExamCode = ReadSystemInfo(kExamCodeKey);
+    title.ExamName = ReadSystemInfo(kExamNameKey);
+    title.VersionName = ReadSystemInfo(kVersionNameKey);
+    title.VersionShown = ReadSystemInfo(kVersionShownKey) == u"1";
+    title.PatternName = ReadSystemInfo(kPatternNameKey);
+    title.PatternShown = ReadSystemInfo(kPatternShownKey) == u"1";
+    title.GradeName = ReadSystemInfo(kGradeNameKey);
     title.PartName = partName;
     titleLbl_->setText(TestTitleText(title));
     titleLbl_->setAccessibleName(titleLbl_->text());
@@ -420,11 +413,9 @@ bool TfrmKDMainT::ShowTimeSetup() {
     clock_->Load();
 
     log(u"２"_s);
-    const auto enabled = [&](const QString& key) {
-        return ReadIniString(setupIni, kBasicInfo, key) == u"1";
-    };
-    const QList<DisplayMode> modes =
-        EnabledDisplayModes(enabled(u"全体"_s), enabled(u"問題別"_s), enabled(u"設問別"_s));
+    const auto enabled = [&](QStringView key) { return ReadPartInfo(BuKbn, key) == u"1"; };
+    const QList<DisplayMode> modes = EnabledDisplayModes(
+        enabled(kAllModeKey), enabled(kByQuestionModeKey), enabled(kBySubQuestionModeKey));
     printCmb_->clear();
     for (DisplayMode mode : modes)
         printCmb_->addItem(DisplayModeText(mode));
@@ -462,7 +453,7 @@ bool TfrmKDMainT::ShowTimeSetup() {
     questionNaming_ = questionSet.Naming;
     BuildQuestionList();
     DrawZoomImages();
-    tyuiBtn_->setVisible(QFileInfo::exists(PartPagePath(BuKbn, u"html/c/index1.html"_s)));
+    tyuiBtn_->setVisible(HasNotesPages(BuKbn));
     ApplyRowVisibility();
     int kaitoWidth = rows_->ColumnWidth(Sheet.WidestOptionCount);
     layout()->activate();
@@ -534,8 +525,7 @@ void TfrmKDMainT::BuildQuestionList() {
             sub->setData(0, Qt::UserRole, m);
         }
     }
-    const QString prefix =
-        ReadIniString(u"system/"_s + BuKbn + u"/setup.ini"_s, kBasicInfo, u"設問表示名"_s);
+    const QString prefix = ReadPartInfo(BuKbn, kSubQuestionDisplayNameKey);
     questionLbl_->setText((prefix.isEmpty() ? (list_.Grouped ? u"問題"_s : u"設問"_s) : prefix) +
                           u"選択"_s);
     questionLbl_->setAccessibleName(questionLbl_->text());
@@ -550,7 +540,7 @@ void TfrmKDMainT::BuildQuestionList() {
 void TfrmKDMainT::DrawZoomImages() {
     const auto draw = [this](QLabel* image, const QString& file, ZoomButton button) {
         const QSize size = ZoomImageSize(button, DPI);
-        QPixmap pixmap(ProgramPath(u"system/Image/"_s + file));
+        QPixmap pixmap(ProgramPath(ImagePath(file)));
         if (!pixmap.isNull())
             pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image->setPixmap(pixmap);

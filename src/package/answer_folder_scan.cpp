@@ -1,5 +1,6 @@
 #include "package/answer_folder_scan.h"
 
+#include "common/exam_files.h"
 #include "common/folders.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
@@ -14,7 +15,7 @@ namespace kd {
 using namespace Qt::StringLiterals;
 
 QString AnswerFolderPath() {
-    return ProgramPath(u"実技用"_s);
+    return ProgramPath(kAnswerFolder.toString());
 }
 
 QString FatLastWriteText(const QDateTime& lastWrite) {
@@ -37,21 +38,16 @@ AnswerFileState ClassifyAnswerFile(bool excluded, const std::optional<QString>& 
 }
 
 QStringList ExcludedAnswerPaths(const QString& buKbn) {
-    const QString list = u"system/"_s + buKbn + u"/update_check.ini"_s;
-    const QString section = u"更新チェック"_s;
+    const QString list = UpdateCheckIniPath(buKbn);
     QStringList keys;
-    ReadIniSection(list, section, keys);
+    ReadIniSection(list, kUpdateCheckSection, keys);
     QStringList paths;
     for (const QString& key : keys) {
-        QString value = ReadIniString(list, section, key);
+        QString value = ReadIniString(list, kUpdateCheckSection, key);
         if (!value.isEmpty())
             paths.append(AnswerFolderPath() + u'/' + value.replace(u'\\', u'/'));
     }
     return paths;
-}
-
-QString ReadExamStartTime() {
-    return ReadIniString(u"system/shiken.ini"_s, u"試験情報"_s, u"試験時間"_s);
 }
 
 QList<ScannedAnswerFile> ScanAnswerFolder(const QString& buKbn) {

@@ -39,9 +39,6 @@ AnswerFileState ClassifyAnswerFile(bool excluded, const std::optional<QString>& 
 // 実技用 with backslashes).
 QStringList ExcludedAnswerPaths(const QString& buKbn);
 
-// shiken.ini 試験情報/試験時間
-QString ReadExamStartTime();
-
 // The files of the answer folder in sorted order, each with its state under the exclusion list of
 // the part buKbn.
 QList<ScannedAnswerFile> ScanAnswerFolder(const QString& buKbn);

@@ -1,10 +1,8 @@
 #include "package/answer_package.h"
 
-#include "clock/exam_time_settings.h"
+#include "common/exam_files.h"
 #include "common/folders.h"
-#include "common/ini_file.h"
 #include "common/program_folder.h"
-#include "flow/program_start.h"
 #include "package/answer_folder_scan.h"
 #include "package/answer_package_contents.h"
 #include "package/archive_password.h"
@@ -18,19 +16,6 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
-
-const QString kSystemIni = u"system/system.ini"_s;
-const QString kShikenIni = u"system/shiken.ini"_s;
-const QString kBasicInfo = u"基本情報"_s;
-const QString kExaminee = u"受験者情報"_s;
-
-QString Basic(const QString& key) {
-    return ReadIniString(kSystemIni, kBasicInfo, key);
-}
-
-QString Examinee(const QString& key) {
-    return ReadIniString(kShikenIni, kExaminee, key);
-}
 
 QString ProgramFolderWithoutSlash() {
     QString folder = ProgramFolder();
@@ -76,21 +61,20 @@ QString ParentFolderPath() {
 
 AnswerPackageNameParts ReadAnswerPackageNameParts(int partCount) {
     AnswerPackageNameParts parts;
-    parts.VenueCode = Examinee(u"会場コード"_s);
-    parts.ExamCode = Basic(u"試験コード"_s);
-    parts.GradeCode = Basic(u"級コード"_s);
-    parts.Version = Basic(u"バージョン"_s);
-    parts.Os = Basic(u"OS"_s);
-    parts.Pattern = Basic(u"パターン"_s);
-    parts.ExamDate = ReadIniString(kShikenIni, u"試験情報"_s, u"試験日"_s);
-    parts.ExamineeNumber = Examinee(u"受験番号"_s);
-    parts.Key = Basic(u"固有キー"_s);
+    parts.VenueCode = ReadExamineeInfo(kVenueCodeKey);
+    parts.ExamCode = ReadSystemInfo(kExamCodeKey);
+    parts.GradeCode = ReadSystemInfo(kGradeCodeKey);
+    parts.Version = ReadSystemInfo(kVersionKey);
+    parts.Os = ReadSystemInfo(kOsKey);
+    parts.Pattern = ReadSystemInfo(kPatternKey);
+    parts.ExamDate = ReadExamDate();
+    parts.ExamineeNumber = ReadExamineeInfo(kExamineeNumberKey);
+    parts.Key = ReadSystemInfo(kUniqueKeyKey);
     for (int part = 1; part <= partCount; ++part) {
         const QString code = QString::number(part);
         if (ReadExtensionTime(code) > 0)
             parts.Extended = true;
-        const bool practical =
-            ReadIniString(PartSetupIniPath(code), kBasicInfo, u"試験区分"_s) == u"2"_s;
+        const bool practical = ReadExamKind(code) == u"2"_s;
         if (practical && !HasAnswerFiles(code))
             parts.NoAnswers = true;
     }
@@ -106,8 +90,8 @@ ArchiveOutcome WriteAnswerPackage() {
         const QString target = FirstFreePath(ParentFolderPath(), 1, [&parts](int number) {
             return AnswerPackageFileName(parts, number);
         });
-        WriteVerifyAndMove(TemporaryPackagePath(), AnswerPackageContents(partCount), password,
-                           target);
+        WriteVerifyAndMove(ProgramPath(TemporaryPackagePath()), AnswerPackageContents(partCount),
+                           password, target);
         return {true, target, QString()};
     } catch (const ArchiveError& error) {
         return Failure(error.Text());
@@ -118,12 +102,12 @@ ArchiveOutcome WriteAnswerPackage() {
 
 ArchiveOutcome WriteBackupArchive() {
     try {
-        const QString venue = Examinee(u"会場コード"_s);
-        const QString number = Examinee(u"受験番号"_s);
-        const QString key = Basic(u"固有キー"_s);
-        const QString fileName = Basic(u"ファイル名称"_s);
+        const QString venue = ReadExamineeInfo(kVenueCodeKey);
+        const QString number = ReadExamineeInfo(kExamineeNumberKey);
+        const QString key = ReadSystemInfo(kUniqueKeyKey);
+        const QString fileName = ReadSystemInfo(kBackupNameKey);
         const QByteArray password = ArchivePassword();
-        const QString temporary = TemporaryBackupPath();
+        const QString temporary = ProgramPath(TemporaryBackupPath());
         QFile stale(temporary);
         if (stale.exists() && !stale.remove())
             throw ArchiveError(temporary + u": "_s + stale.errorString());
@@ -141,7 +125,7 @@ ArchiveOutcome WriteBackupArchive() {
 }
 
 void CleanUpAnswers() {
-    if (Basic(u"サンプル問題"_s) == u"1"_s)
+    if (IsSampleEdition())
         return;
     const QString folder = AnswerFolderPath();
     SetPathAttributes(folder, {});
@@ -164,7 +148,7 @@ void CleanUpAnswers() {
         const QString code = QString::number(part);
         if (!IsKnowledgePart(code))
             continue;
-        const QString sheet = ProgramPath(u"system/"_s + code + u"/a.csv"_s);
+        const QString sheet = ProgramPath(AnswerSheetPath(code));
         if (QFileInfo::exists(sheet) && !QFile::remove(sheet))
             return;
     }

@@ -1,6 +1,6 @@
 #include "package/answer_package_contents.h"
 
-#include "clock/exam_time_settings.h"
+#include "common/exam_files.h"
 #include "common/program_folder.h"
 
 #include <QDir>
@@ -10,8 +10,6 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
-
-const QString kAnswerFolderName = u"実技用"_s;
 
 void AppendFolderFiles(const QString& folder, QStringList& files) {
     const QFileInfoList entries = QDir(folder).entryInfoList(
@@ -71,36 +69,32 @@ QStringList ListFolderFiles(const QString& folder) {
 }
 
 QList<ArchiveEntry> AnswerPackageContents(int partCount) {
-    const QString system = ProgramPath(u"system/"_s);
+    const QString system = ProgramPath(SystemPath(u""));
     EntryList list;
-    for (const QString& name : {u"system.ini"_s, u"shiken.ini"_s, u"log.txt"_s})
-        list.AddIfExists(system + name, name);
+    for (QStringView file : {kSystemIniFile, kShikenIniFile, kOperationLogFile})
+        list.AddIfExists(system + file.toString(), file.toString());
     for (int part = 1; part <= partCount; ++part) {
         const QString code = QString::number(part);
+        const auto addPartFile = [&](QStringView file) {
+            const QString name = code + u'/' + file.toString();
+            list.AddIfExists(system + name, name);
+        };
         if (IsKnowledgePart(code)) {
-            list.AddIfExists(system + code + u"/a.csv"_s, code + u"/a.csv"_s);
+            addPartFile(kAnswerSheetFile);
         } else {
-            list.AddFolder(ProgramFolder(), kAnswerFolderName);
+            list.AddFolder(ProgramFolder(), kAnswerFolder.toString());
         }
-        list.AddIfExists(system + code + u"/log.txt"_s, code + u"/log.txt"_s);
-        list.AddIfExists(system + code + u"/cpu.txt"_s, code + u"/cpu.txt"_s);
+        addPartFile(kOperationLogFile);
+        addPartFile(kCpuFile);
     }
     return list.Entries();
 }
 
 QList<ArchiveEntry> BackupContents() {
     EntryList list;
-    list.AddFolder(ProgramFolder(), u"system"_s, TemporaryBackupPath());
-    list.AddFolder(ProgramFolder(), kAnswerFolderName);
+    list.AddFolder(ProgramFolder(), kSystemFolder.toString(), ProgramPath(TemporaryBackupPath()));
+    list.AddFolder(ProgramFolder(), kAnswerFolder.toString());
     return list.Entries();
-}
-
-QString TemporaryPackagePath() {
-    return ProgramPath(u"system/temp.zip"_s);
-}
-
-QString TemporaryBackupPath() {
-    return ProgramPath(u"system/bk_temp.zip"_s);
 }
 
 }  // namespace kd

@@ -26,8 +26,4 @@ QList<ArchiveEntry> AnswerPackageContents(int partCount);
 // answer folder (as 実技用/…).
 QList<ArchiveEntry> BackupContents();
 
-// system/temp.zip and system/bk_temp.zip under the program folder.
-QString TemporaryPackagePath();
-QString TemporaryBackupPath();
-
 }  // namespace kd

@@ -1,5 +1,6 @@
 #include "flow/part_status.h"
 
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
 

@@ -1,5 +1,6 @@
 #include "flow/start_page_info.h"
 
+#include "common/exam_files.h"
 #include "common/program_folder.h"
 #include "fixtures/exam_folder_fixture.h"
 

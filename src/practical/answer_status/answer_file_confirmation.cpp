@@ -1,7 +1,7 @@
 #include "practical/answer_status/answer_file_confirmation.h"
 
-#include "clock/exam_time_settings.h"
 #include "common/base_form.h"
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
 #include "controls/dialog_buttons.h"
@@ -63,26 +63,17 @@ const QColor kInstructionPanelColor(0xFB, 0xE5, 0xD6);
 const QColor kHeadingColor(0xB4, 0xC7, 0xE7);
 const QColor kFrameColor(0xDA, 0xE3, 0xF3);
 const QColor kRed(0xFF, 0x00, 0x00);
-const QString kBasicInfo = u"基本情報"_s;
-
-QString SetupValue(int part, const QString& key) {
-    return ReadIniString(SetupIniPath(QString::number(part)), kBasicInfo, key);
-}
-
-int PartCount() {
-    return IniInteger(ReadIniString(u"system/system.ini"_s, kBasicInfo, u"部数"_s), 0);
-}
-
 ExamPartKind PartKind(int part) {
-    return {SetupValue(part, u"試験区分"_s), SetupValue(part, u"部種名称"_s)};
+    const QString code = QString::number(part);
+    return {ReadExamKind(code), ReadPartName(code)};
 }
 
 PartRowSource RowSource(int part) {
     PartRowSource source;
     source.Part = PartKind(part);
     const QString code = QString::number(part);
-    source.AnswerSheetExists = QFileInfo::exists(ProgramPath(u"system/"_s + code + u"/a.csv"_s));
-    source.TestStarted = SetupValue(part, u"試験開始"_s) == u"1";
+    source.AnswerSheetExists = QFileInfo::exists(ProgramPath(AnswerSheetPath(code)));
+    source.TestStarted = ReadPartInfo(code, kTestStartedKey) == u"1";
     source.FileItems = PartRowFileItems(ScanAnswerFolder(code), ReadExamStartTime());
     return source;
 }
@@ -223,7 +214,7 @@ void TfrmKDTF0010::showEvent(QShowEvent* event) {
 }
 
 void TfrmKDTF0010::ShowParts() {
-    partCount_ = PartCount();
+    partCount_ = ReadPartCount();
     QList<ExamPartKind> parts;
     for (int k = 1; k <= std::min(partCount_, 5); ++k)
         parts.append(PartKind(k));
@@ -327,7 +318,7 @@ void TfrmKDTF0010::PlaceBands(int rowsHeight) {
 
 QListWidget* TfrmKDTF0010::RefreshList() const {
     for (int k = 1; k <= partCount_; ++k) {
-        if (SetupValue(k, u"試験区分"_s) == u"2")
+        if (ReadExamKind(QString::number(k)) == u"2")
             return k <= kRowCount ? rows_[k - 1].List : nullptr;
     }
     return nullptr;
@@ -360,7 +351,7 @@ void TfrmKDTF0010::OkBtnClick() {
     QList<AnswerCheck> practical;
     if (boxesChecked) {
         for (int k = 1; k <= partCount_; ++k) {
-            if (SetupValue(k, u"試験区分"_s) == u"2")
+            if (ReadExamKind(QString::number(k)) == u"2")
                 practical.append(CheckAnswerFiles(ScanAnswerFolder(QString::number(k))));
         }
     }

@@ -1,7 +1,7 @@
 #include "practical/answer_status/answer_status_confirmation.h"
 
-#include "clock/exam_time_settings.h"
 #include "clock/time_extension.h"
+#include "common/exam_files.h"
 #include "common/window_helpers.h"
 #include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"

@@ -1,66 +1,68 @@
 #include "practical/arrangement/arrangement_keys.h"
 
+#include "common/exam_files.h"
+
 namespace kd {
 using namespace Qt::StringLiterals;
 
 QString ArrangementSection() {
-    return u"画面情報"_s;
+    return kScreenInfoSection.toString();
 }
 
 QString ArrangementKeyName(ArrangementKey key) {
     switch (key) {
         case ArrangementKey::Position:
-            return u"位置"_s;
+            return kDockPositionKey.toString();
         case ArrangementKey::MondaiState:
-            return u"問題状況"_s;
+            return kQuestionPaneStateKey.toString();
         case ArrangementKey::ShiagariState:
-            return u"仕上り見本状況"_s;
+            return kSamplePaneStateKey.toString();
         case ArrangementKey::ShiagariPlacement:
-            return u"仕上り見本縦横"_s;
+            return kSamplePlacementKey.toString();
         case ArrangementKey::FixedFlg:
-            return u"全体表示フラグ"_s;
+            return kFixedOpenKey.toString();
         case ArrangementKey::PreviewFlg:
-            return u"プレビュー表示フラグ"_s;
+            return kPreviewKey.toString();
         case ArrangementKey::WindowMode:
-            return u"ウィンドウを並べて配置"_s;
+            return kSideBySideKey.toString();
         case ArrangementKey::MovMainWidth:
-            return u"移動後メイン横幅"_s;
+            return kMovedMainWidthKey.toString();
         case ArrangementKey::MovMainHeight:
-            return u"移動後メイン縦幅"_s;
+            return kMovedMainHeightKey.toString();
         case ArrangementKey::MovSubWidth:
-            return u"移動後サブ横幅"_s;
+            return kMovedSubWidthKey.toString();
         case ArrangementKey::MovSubHeight:
-            return u"移動後サブ縦幅"_s;
+            return kMovedSubHeightKey.toString();
         case ArrangementKey::PreFormWidth:
-            return u"格納前フォーム横幅"_s;
+            return kUnfoldedFormWidthKey.toString();
         case ArrangementKey::PreFormHeight:
-            return u"格納前フォーム縦幅"_s;
+            return kUnfoldedFormHeightKey.toString();
         case ArrangementKey::PreMainWidth:
-            return u"格納前メイン横幅"_s;
+            return kUnfoldedMainWidthKey.toString();
         case ArrangementKey::PreMainHeight:
-            return u"格納前メイン縦幅"_s;
+            return kUnfoldedMainHeightKey.toString();
         case ArrangementKey::PreSubWidth:
-            return u"格納前サブ横幅"_s;
+            return kUnfoldedSubWidthKey.toString();
         case ArrangementKey::PreSubHeight:
-            return u"格納前サブ縦幅"_s;
+            return kUnfoldedSubHeightKey.toString();
         case ArrangementKey::SepSubLeft:
-            return u"分離時サブ左"_s;
+            return kDetachedSubLeftKey.toString();
         case ArrangementKey::SepSubTop:
-            return u"分離時サブ上"_s;
+            return kDetachedSubTopKey.toString();
         case ArrangementKey::SepSubWidth:
-            return u"分離時サブ横幅"_s;
+            return kDetachedSubWidthKey.toString();
         case ArrangementKey::SepSubHeight:
-            return u"分離時サブ縦幅"_s;
+            return kDetachedSubHeightKey.toString();
     }
     return {};
 }
 
 QString LayoutSizeSection() {
-    return u"サイズ"_s;
+    return kLayoutSizeSection.toString();
 }
 
 QString LayoutConditionSection() {
-    return u"条件"_s;
+    return kLayoutConditionSection.toString();
 }
 
 QString LayoutKeyName(LayoutKey key) {

@@ -1,6 +1,6 @@
 #include "practical/arrangement/arrangement_state.h"
 
-#include "clock/exam_time_settings.h"
+#include "common/exam_files.h"
 
 namespace kd {
 using namespace Qt::StringLiterals;

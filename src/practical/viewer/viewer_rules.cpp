@@ -1,6 +1,6 @@
 #include "practical/viewer/viewer_rules.h"
 
-#include "clock/exam_time_settings.h"
+#include "common/exam_files.h"
 #include "common/rounding.h"
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 #include "practical/viewer/viewer_settings.h"
 
-#include "clock/exam_time_settings.h"
+#include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
-#include "practical/viewer/viewer_keys.h"
 
 #include <QDirIterator>
 
@@ -13,32 +12,32 @@ namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
 
-QString Basic(const QString& buKbn, const QString& key) {
-    return ReadIniString(PartSetupIniPath(buKbn), viewer_keys::kBasicInfo, key);
+QString Basic(const QString& buKbn, QStringView key) {
+    return ReadIniString(SetupIniPath(buKbn), kBasicInfoSection, key);
 }
 
-QString State(const QString& buKbn, const QString& key) {
-    return ReadIniString(PartSetupIniPath(buKbn), viewer_keys::kViewerState, key);
+QString State(const QString& buKbn, QStringView key) {
+    return ReadIniString(SetupIniPath(buKbn), kViewerSection, key);
 }
 
-void WriteState(const QString& buKbn, const QString& key, const QString& value) {
-    WriteIniString(PartSetupIniPath(buKbn), viewer_keys::kViewerState, key, false, value);
+void WriteState(const QString& buKbn, QStringView key, const QString& value) {
+    WriteIniString(SetupIniPath(buKbn), kViewerSection, key, false, value);
 }
 
-void WriteArrangement(const QString& buKbn, const QString& key, const QString& value) {
-    WriteIniString(PartSetupIniPath(buKbn), viewer_keys::kArrangement, key, false, value);
+void WriteArrangement(const QString& buKbn, QStringView key, const QString& value) {
+    WriteIniString(SetupIniPath(buKbn), kScreenInfoSection, key, false, value);
 }
 
 QString PictureFolder(const QString& buKbn, const QString& kindFolder) {
-    return u"system/"_s + buKbn + u"/html/"_s + kindFolder + u'/';
+    return PartPath(buKbn, u"html/"_s + kindFolder + u'/');
 }
 
 QStringList FigureFileNames(const QString& buKbn) {
     QStringList keys;
-    ReadIniSection(PartSetupIniPath(buKbn), viewer_keys::kFigureFiles, keys);
+    ReadIniSection(SetupIniPath(buKbn), kFigureFilesSection, keys);
     QStringList names;
     for (const QString& key : keys)
-        names.append(ReadIniString(PartSetupIniPath(buKbn), viewer_keys::kFigureFiles, key));
+        names.append(ReadIniString(SetupIniPath(buKbn), kFigureFilesSection, key));
     return names;
 }
 
@@ -61,11 +60,11 @@ QStringList SampleFileNames(const QString& folder) {
 
 ViewerNames ReadViewerNames(const QString& buKbn) {
     ViewerNames names;
-    names.Caption = Basic(buKbn, viewer_keys::kCaption);
-    names.FigureName = Basic(buKbn, viewer_keys::kFigureName);
-    names.FigureLabel = Basic(buKbn, viewer_keys::kFigureLabel);
-    names.SampleName = Basic(buKbn, viewer_keys::kSampleName);
-    names.SampleLabel = Basic(buKbn, viewer_keys::kSampleLabel);
+    names.Caption = Basic(buKbn, kSampleButtonNameKey);
+    names.FigureName = Basic(buKbn, kFigureNamesKey);
+    names.FigureLabel = Basic(buKbn, kFigureItemNamesKey);
+    names.SampleName = Basic(buKbn, kSampleNamesKey);
+    names.SampleLabel = Basic(buKbn, kSampleItemNamesKey);
     return names;
 }
 
@@ -84,52 +83,50 @@ PictureList ReadPictureList(const QString& buKbn, const QString& kind, const Vie
 }
 
 QString ReadShownKind(const QString& buKbn) {
-    return State(buKbn, viewer_keys::kShownKind);
+    return State(buKbn, kViewerKindKey);
 }
 
 void WriteShownKind(const QString& buKbn, const QString& kind) {
-    WriteState(buKbn, viewer_keys::kShownKind, kind);
+    WriteState(buKbn, kViewerKindKey, kind);
 }
 
 int ReadShownNumber(const QString& buKbn) {
-    return ShownNumberOf(State(buKbn, viewer_keys::kShownNumber));
+    return ShownNumberOf(State(buKbn, kViewerIndexKey));
 }
 
 void WriteShownNumber(const QString& buKbn, int number) {
-    WriteState(buKbn, viewer_keys::kShownNumber, QString::number(number));
+    WriteState(buKbn, kViewerIndexKey, QString::number(number));
 }
 
 FitMode ReadFitMode(const QString& buKbn) {
-    return FitModeOf(State(buKbn, viewer_keys::kFitMode));
+    return FitModeOf(State(buKbn, kViewerFitKey));
 }
 
 void WriteFitMode(const QString& buKbn, FitMode mode) {
-    WriteState(buKbn, viewer_keys::kFitMode, FitModeText(mode));
+    WriteState(buKbn, kViewerFitKey, FitModeText(mode));
 }
 
 int ReadZoom(const QString& buKbn) {
-    return ZoomOf(State(buKbn, viewer_keys::kZoom));
+    return ZoomOf(State(buKbn, kViewerZoomKey));
 }
 
 void WriteZoom(const QString& buKbn, int percent) {
-    WriteState(buKbn, viewer_keys::kZoom, QString::number(percent));
+    WriteState(buKbn, kViewerZoomKey, QString::number(percent));
 }
 
 QString ReadDockPosition(const QString& buKbn) {
-    return ReadIniString(PartSetupIniPath(buKbn), viewer_keys::kArrangement,
-                         viewer_keys::kDockPosition);
+    return ReadIniString(SetupIniPath(buKbn), kScreenInfoSection, kDockPositionKey);
 }
 
 QString ReadSamplePlacement(const QString& buKbn) {
-    return ReadIniString(PartSetupIniPath(buKbn), viewer_keys::kArrangement,
-                         viewer_keys::kSamplePlacement);
+    return ReadIniString(SetupIniPath(buKbn), kScreenInfoSection, kSamplePlacementKey);
 }
 
 void WriteSampleDocked(const QString& buKbn, QSize ownerSize) {
-    WriteArrangement(buKbn, viewer_keys::kSamplePlacement, u"0"_s);
-    WriteArrangement(buKbn, viewer_keys::kSamplePane, u"1"_s);
-    WriteArrangement(buKbn, viewer_keys::kMainWidthAfterMove, QString::number(ownerSize.width()));
-    WriteArrangement(buKbn, viewer_keys::kMainHeightAfterMove, QString::number(ownerSize.height()));
+    WriteArrangement(buKbn, kSamplePlacementKey, u"0"_s);
+    WriteArrangement(buKbn, kSamplePaneStateKey, u"1"_s);
+    WriteArrangement(buKbn, kMovedMainWidthKey, QString::number(ownerSize.width()));
+    WriteArrangement(buKbn, kMovedMainHeightKey, QString::number(ownerSize.height()));
 }
 
 }  // namespace kd
