@@ -6,7 +6,7 @@
 #include "controls/tpl_button.h"
 #include "flow/linkage_page_layout.h"
 #include "flow/linkage_status.h"
-#include "platform/process_launcher.h"
+#include "platform/program_launcher.h"
 
 #include <QGuiApplication>
 #include <QLabel>

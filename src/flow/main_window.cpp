@@ -21,7 +21,7 @@
 #include "flow/start_page.h"
 #include "package/answer_package.h"
 #include "package/answer_package_steps.h"
-#include "platform/process_launcher.h"
+#include "platform/program_launcher.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "common/exam_files.h"
 #include "common/program_folder.h"
-#include "platform/process_launcher.h"
+#include "platform/program_launcher.h"
 
 namespace kd {
 

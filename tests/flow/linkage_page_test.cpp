@@ -3,7 +3,7 @@
 #include "common/program_folder.h"
 #include "controls/tpl_button.h"
 #include "fixtures/exam_folder_fixture.h"
-#include "platform/process_launcher.h"
+#include "platform/program_launcher.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "demo_images.h"
 #include "demo_pages.h"
 #include "demo_sales.h"
-#include "platform/process_launcher.h"
+#include "platform/program_launcher.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "common/dialog_form.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
-#include "platform/process_launcher.h"
+#include "platform/program_launcher.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/process_launcher.h"
+#include "platform/program_launcher.h"
 
 #include <QProcess>
 
