@@ -1,5 +1,7 @@
 #include "common/time_source.h"
 
+#include <QThread>
+
 #include <atomic>
 
 namespace kd {
@@ -22,12 +24,21 @@ QDateTime SystemTimeSource::Now() const {
     return QDateTime::currentDateTime();
 }
 
+void SystemTimeSource::Pause(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
 FakeTimeSource::FakeTimeSource(const QDateTime& start) : now_(start), previous_(Installed()) {
     SetTimeSource(this);
 }
 
 FakeTimeSource::~FakeTimeSource() {
     SetTimeSource(previous_);
+}
+
+void FakeTimeSource::Pause(int milliseconds) {
+    pauses_.append(milliseconds);
+    Advance(milliseconds);
 }
 
 void SetTimeSource(TimeSource* source) {
@@ -41,6 +52,10 @@ TimeSource& CurrentTimeSource() {
 
 QDateTime Now() {
     return CurrentTimeSource().Now();
+}
+
+void Pause(int milliseconds) {
+    CurrentTimeSource().Pause(milliseconds);
 }
 
 }  // namespace kd

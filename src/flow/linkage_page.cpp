@@ -39,12 +39,8 @@ QString ToolPath() {
 
 }  // namespace
 
-TfrmKDRK0010::TfrmKDRK0010(QWidget* owner, StageActions& actions, const QString& buKbn,
-                           ToolStarter startTool)
-    : StagePage(owner, actions, buKbn), startTool_(std::move(startTool)) {
-    if (!startTool_) {
-        startTool_ = [](const QString& filePath) { return StartDetachedProgram(filePath, {}); };
-    }
+TfrmKDRK0010::TfrmKDRK0010(QWidget* owner, StageActions& actions, const QString& buKbn)
+    : StagePage(owner, actions, buKbn) {
     setObjectName(u"TfrmKDRK0010"_s);
 
     const int dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
@@ -90,7 +86,7 @@ void TfrmKDRK0010::FormShow() {
         ShowFailure();
         return;
     }
-    if (!startTool_(ToolPath()))
+    if (!CurrentProgramLauncher().StartDetached(ToolPath(), {}))
         ShowFailure();
 }
 

@@ -4,7 +4,6 @@
 #include "flow/stage_page.h"
 
 #include <QString>
-#include <functional>
 
 class QLabel;
 class QTimer;
@@ -13,17 +12,11 @@ namespace kd {
 
 class TplButton;
 
-// Starts the program at the given full path without arguments and without waiting for it;
-// false when it could not be started.
-using ToolStarter = std::function<bool(const QString& filePath)>;
-
 class TfrmKDRK0010 : public StagePage {
     Q_OBJECT
 
 public:
-    // An empty starter starts the tool as a detached process.
-    TfrmKDRK0010(QWidget* owner, StageActions& actions, const QString& buKbn,
-                 ToolStarter startTool = {});
+    TfrmKDRK0010(QWidget* owner, StageActions& actions, const QString& buKbn);
 
 Q_SIGNALS:
     // "終了" after a failed linkage: the program is to end at once.
@@ -36,7 +29,6 @@ private:
     void CheckTimerTimer();
     void ShowFailure();
 
-    ToolStarter startTool_;
     QLabel* renMesLbl_;
     TplButton* endBtn_;
     QTimer* checkTimer_;

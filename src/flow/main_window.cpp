@@ -5,6 +5,7 @@
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
+#include "common/time_source.h"
 #include "common/window_helpers.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
@@ -28,7 +29,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
-#include <QThread>
 
 namespace kd {
 namespace {
@@ -286,16 +286,16 @@ void TfrmKDBG0010::CrossFadeFromLinkage(const StageStep& step) {
     // Two steps of 255 each way, the first bar filling half per step.
     if (PriFrmKDRK0010) {
         PriFrmKDRK0010->ShowPage(255);
-        QThread::msleep(1);
+        Pause(1);
         PriFrmKDRK0010->ShowPage(0);
-        QThread::msleep(1);
+        Pause(1);
     }
     header_->SetFirstBarFill(bar / 2);
     if (next) {
         next->ShowPage(0);
-        QThread::msleep(1);
+        Pause(1);
         next->ShowPage(255);
-        QThread::msleep(1);
+        Pause(1);
     }
     header_->SetFirstBarFill(bar);
     if (next)
@@ -429,9 +429,9 @@ void TfrmKDBG0010::GoToNextPart() {
     } else {
         const QString program = PartExecutablePath(*next);
         if (!program.isEmpty() && QFileInfo(program).isFile()) {
-            StartDetachedProgram(program, {QStringLiteral("-next")});
+            CurrentProgramLauncher().StartDetached(program, {QStringLiteral("-next")});
             // Both copies overlap for a moment so the screen never shows the desktop.
-            QThread::msleep(1000);
+            Pause(1000);
         } else {
             ShowCodedMessage(this, nullptr, kMissingCopy, QString());
         }

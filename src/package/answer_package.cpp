@@ -3,6 +3,7 @@
 #include "common/exam_files.h"
 #include "common/folders.h"
 #include "common/program_folder.h"
+#include "common/time_source.h"
 #include "package/answer_folder_scan.h"
 #include "package/answer_package_contents.h"
 #include "package/archive_password.h"
@@ -11,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -130,7 +130,7 @@ void CleanUpAnswers() {
     const QString folder = AnswerFolderPath();
     SetPathAttributes(folder, {});
     // Lets a desktop window that watches the folder catch up before the folder goes.
-    QThread::msleep(100);
+    Pause(100);
     const QFileInfo info(folder);
     if (info.isSymLink()) {
         // Only the link: what it points to is no part of the exam folder.
@@ -163,7 +163,7 @@ QStringList FolderWindowTitles(const QString& programFolder) {
 
 void CloseFolderWindows() {
     for (const QString& title : FolderWindowTitles(ProgramFolder()))
-        RequestCloseOfWindowsTitled(title);
+        CurrentDesktopWindows().RequestCloseOfWindowsTitled(title);
 }
 
 }  // namespace kd

@@ -1,4 +1,5 @@
-// Starting other programs and naming executables on this platform.
+// Starting other programs, opening folders in the desktop's file manager, and naming executables
+// on this platform.
 #pragma once
 
 #include <QString>
@@ -9,11 +10,24 @@ namespace kd {
 // Suffix of executable files: empty on Linux, ".exe" on Windows.
 QString ExecutableSuffix();
 
-// Starts `path` with `arguments` as an independent process and does not wait for it.
-bool StartDetachedProgram(const QString& path, const QStringList& arguments);
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
 
-// Shows the folder in the desktop's file manager and does not wait; false when that could not be
-// started.
-bool OpenFolderInShell(const QString& folder);
+    // Starts `path` with `arguments` as an independent process and does not wait for it; false
+    // when it could not be started.
+    virtual bool StartDetached(const QString& path, const QStringList& arguments) = 0;
+    // Shows the folder in the desktop's file manager, without waiting; false when the folder is
+    // missing or no file manager could be started.
+    virtual bool OpenFolder(const QString& path) = 0;
+};
+
+// The operating system's own.
+ProgramLauncher& SystemProgramLauncher();
+
+// What the program uses: the system's unless a replacement is installed.
+ProgramLauncher& CurrentProgramLauncher();
+// Installs a replacement (nullptr puts the system's back) and returns the one it replaced.
+ProgramLauncher* SetProgramLauncher(ProgramLauncher* launcher);
 
 }  // namespace kd

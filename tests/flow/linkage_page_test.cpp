@@ -3,7 +3,7 @@
 #include "common/program_folder.h"
 #include "controls/tpl_button.h"
 #include "fixtures/exam_folder_fixture.h"
-#include "platform/program_launcher.h"
+#include "platform/fake_program_launcher.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,10 @@ protected:
     QString ToolFile() const {
         return exam_.FilePath(u"system/CorrectExample/seitoureisakusei"_s + ExecutableSuffix());
     }
+    // What the correct-example tool does once it has put the data in place or failed.
+    static void Report(const TestExamFolder& exam, const QString& status) {
+        exam.SetIni(kStatusIni, u"Information"_s, u"status"_s, status);
+    }
     QString Status() const { return exam_.Ini(kStatusIni, u"Information"_s, u"status"_s); }
     QString Pending() const { return exam_.Ini(kSystemIni, u"基本情報"_s, u"連携未実行"_s); }
 
@@ -58,11 +62,16 @@ protected:
     }
 
     TestExamFolder exam_{LinkagePending()};
+    FakeProgramLauncher launcher_;
     FakeStageActions actions_;
     QWidget owner_;
 };
 
-TEST_F(LinkagePageTest, StandInToolsSuccessMovesOnAndMarksTheLinkageDone) {
+TEST_F(LinkagePageTest, ToolsSuccessMovesOnAndMarksTheLinkageDone) {
+    launcher_.OnStart = [this](const FakeProgramLauncher::Start&) {
+        Report(exam_, u"1"_s);
+        return true;
+    };
     TfrmKDRK0010 page(&owner_, actions_, u"1"_s);
     EXPECT_TRUE(EndButton(page)->isHidden());
     EXPECT_FALSE(CheckTimer(page)->isActive()) << "nothing runs before the page is shown";
@@ -82,15 +91,14 @@ TEST_F(LinkagePageTest, StandInToolsSuccessMovesOnAndMarksTheLinkageDone) {
 
 TEST_F(LinkagePageTest, WaitsForTheToolsNewReportNotAnOldOne) {
     exam_.SetIni(kStatusIni, u"Information"_s, u"status"_s, u"1"_s);
-    QStringList started;
     QString statusAtStart = u"not started"_s;
-    TfrmKDRK0010 page(&owner_, actions_, u"1"_s, [&](const QString& filePath) {
-        started << filePath;
+    launcher_.OnStart = [&](const FakeProgramLauncher::Start&) {
         statusAtStart = Status();
         return true;
-    });
+    };
+    TfrmKDRK0010 page(&owner_, actions_, u"1"_s);
     page.ShowPage(255);
-    EXPECT_EQ(started, QStringList{ToolFile()});
+    EXPECT_EQ(launcher_.Starts, (QList<FakeProgramLauncher::Start>{{ToolFile(), {}}}));
     EXPECT_EQ(statusAtStart, QString()) << "cleared before the tool starts";
 
     // Two ticks: the message blinks off and on again while no report is there.
@@ -101,7 +109,7 @@ TEST_F(LinkagePageTest, WaitsForTheToolsNewReportNotAnOldOne) {
     EXPECT_EQ(Pending(), u"1"_s);
     EXPECT_TRUE(EndButton(page)->isHidden());
 
-    exam_.SetIni(kStatusIni, u"Information"_s, u"status"_s, u"1"_s);
+    Report(exam_, u"1"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return actions_.NextClicks == 1; }, kWaitMs));
     EXPECT_EQ(Pending(), u"E"_s);
 }
@@ -110,28 +118,23 @@ TEST_F(LinkagePageTest, WaitsForTheToolsNewReportNotAnOldOne) {
 TEST_F(LinkagePageTest, FailureShowsTheErrorAndOnlyTheEndButton) {
     struct Row {
         const char* name;
-        std::function<void(const TestExamFolder&, const QString& tool)> arrange;
+        std::function<void(const TestExamFolder&, FakeProgramLauncher&)> arrange;
     };
     const Row rows[] = {
         {"the tool reports E",
-         [](const TestExamFolder&, const QString& tool) {
-             QFile file(tool);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             file.write(
-                 "#!/bin/sh\n"
-                 "cd \"$(dirname \"$0\")\" || exit 1\n"
-                 "printf '[Information]\\r\\nstatus=E\\r\\n' > system.ini.new && "
-                 "mv -f system.ini.new system.ini\n");
+         [](const TestExamFolder& exam, FakeProgramLauncher& launcher) {
+             launcher.OnStart = [&exam](const FakeProgramLauncher::Start&) {
+                 Report(exam, u"E"_s);
+                 return true;
+             };
          }},
-        {"the tool is missing",
-         [](const TestExamFolder&, const QString& tool) { ASSERT_TRUE(QFile::remove(tool)); }},
-        {"the tool is not executable",
-         [](const TestExamFolder&, const QString& tool) {
-             ASSERT_TRUE(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner));
+        {"the tool cannot be started",
+         [](const TestExamFolder&, FakeProgramLauncher& launcher) {
+             launcher.OnStart = [](const FakeProgramLauncher::Start&) { return false; };
          }},
         {"an old success cannot be cleared",
-         [](const TestExamFolder& exam, const QString&) {
-             exam.SetIni(kStatusIni, u"Information"_s, u"status"_s, u"1"_s);
+         [](const TestExamFolder& exam, FakeProgramLauncher&) {
+             Report(exam, u"1"_s);
              ASSERT_TRUE(QFile::setPermissions(exam.FilePath(kStatusIni), QFile::ReadOwner));
          }},
     };
@@ -139,9 +142,8 @@ TEST_F(LinkagePageTest, FailureShowsTheErrorAndOnlyTheEndButton) {
         SCOPED_TRACE(row.name);
         const TestExamFolder exam(LinkagePending());
         SetProgramFolder(exam.Path());
-        const QString tool =
-            exam.FilePath(u"system/CorrectExample/seitoureisakusei"_s + ExecutableSuffix());
-        row.arrange(exam, tool);
+        FakeProgramLauncher launcher;
+        row.arrange(exam, launcher);
         FakeStageActions actions;
         TfrmKDRK0010 page(&owner_, actions, u"1"_s);
         const QSignalSpy endRequests(&page, &TfrmKDRK0010::EndRequested);

@@ -3,7 +3,9 @@
 #include "common/message_box.h"
 #include "common/program_folder.h"
 #include "common/text_codec.h"
+#include "common/time_source.h"
 #include "fixtures/exam_folder_fixture.h"
+#include "platform/fake_program_launcher.h"
 #include "support/modal_script.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,8 @@ protected:
 
     QStringList MessageTexts() const {
         QStringList texts;
-        for (const auto& shown : boxes_.Messages()) texts << shown.Content.Text;
+        for (const auto& shown : boxes_.Messages())
+            texts << shown.Content.Text;
         return texts;
     }
 
@@ -120,25 +123,26 @@ TEST_F(MainWindowTest, PartCodeThatIsNoNumberEndsInOrder) {
 
 class NextPartTest : public MainWindowTest {
 protected:
-    // A stand-in for part 2's copy that notes the arguments it was started with.
-    void WriteRecordingCopy() {
+    // Part 2's copy: any file of its name will do, the launcher only notes what it would start.
+    void WriteNextCopy() {
         QFile copy(exam_.FilePath(u"[2]実技試験"_s));
         ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-        copy.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/started.txt\"\n");
-        copy.close();
-        copy.setPermissions(copy.permissions() | QFile::ExeOwner);
     }
-    QString Started() const { return QString::fromUtf8(exam_.Bytes(u"started.txt"_s)); }
+
+    FakeProgramLauncher launcher_;
+    FakeTimeSource clock_{QDateTime(QDate(2019, 5, 22), QTime(9, 0))};
 };
 
 TEST_F(NextPartTest, StartsTheNextCopyWithNext) {
-    WriteRecordingCopy();
+    WriteNextCopy();
     TfrmKDBG0010 window({u"1"_s, false, false});
     Start(window);
     window.GoToNextPart();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Started().isEmpty(); }, 5000));
-    EXPECT_EQ(Started(), u"-next\n"_s);
+    EXPECT_EQ(
+        launcher_.Starts,
+        (QList<FakeProgramLauncher::Start>{{exam_.FilePath(u"[2]実技試験"_s), {u"-next"_s}}}));
+    EXPECT_EQ(clock_.Pauses(), QList<int>{1000}) << "both copies overlap for a second";
     EXPECT_TRUE(boxes_.Messages().isEmpty());
     EXPECT_FALSE(window.isVisible());
 }
@@ -150,11 +154,12 @@ TEST_F(NextPartTest, MissingCopyIsReportedAndNothingStarts) {
 
     ASSERT_EQ(boxes_.Messages().size(), 1);
     EXPECT_EQ(boxes_.Messages()[0].Content.Text, u"試験EXEが存在しません。"_s);
+    EXPECT_TRUE(launcher_.Starts.isEmpty());
     EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(NextPartTest, FinishedLaterPartIsSkipped) {
-    WriteRecordingCopy();
+    WriteNextCopy();
     exam_.SetIni(u"system/2/setup.ini"_s, u"基本情報"_s, u"正常終了"_s, u"E"_s);
     TfrmKDBG0010 window({u"1"_s, false, false});
     Start(window);
@@ -169,7 +174,7 @@ TEST_F(NextPartTest, FinishedLaterPartIsSkipped) {
 
     EXPECT_TRUE(boxes_.Messages().isEmpty());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(QFile::exists(exam_.FilePath(u"started.txt"_s)));
+    EXPECT_TRUE(launcher_.Starts.isEmpty());
 }
 
 }  // namespace

@@ -114,6 +114,19 @@ public:
         return asked;
     }
 
+    // Root window properties as a window manager keeps them.
+    void SetRootCardinals(const char* property, const std::vector<long>& values) {
+        XChangeProperty(display_, DefaultRootWindow(display_), Intern(property), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(values.data()),
+                        static_cast<int>(values.size()));
+        XSync(display_, False);
+    }
+
+    QSize ScreenSize() const {
+        const int screen = DefaultScreen(display_);
+        return QSize(DisplayWidth(display_, screen), DisplayHeight(display_, screen));
+    }
+
 private:
     ::Atom Intern(const char* name) const { return XInternAtom(display_, name, False); }
 
@@ -133,21 +146,37 @@ TEST(DesktopWindowsTest, AsksExactlyTheWindowsOfThatTitle) {
     windows.Add(u"exam2"_s, true);  // another title
     windows.Add(u"Exam"_s, true);   // titles match exactly
 
-    EXPECT_EQ(RequestCloseOfWindowsTitled(u"exam"_s), 1);
+    EXPECT_EQ(SystemDesktopWindows().RequestCloseOfWindowsTitled(u"exam"_s), 1);
     EXPECT_EQ(windows.CloseRequests(1), std::vector<Window>{folder});
-    EXPECT_EQ(RequestCloseOfWindowsTitled(u"実技用"_s), 1);
+    EXPECT_EQ(SystemDesktopWindows().RequestCloseOfWindowsTitled(u"実技用"_s), 1);
     EXPECT_EQ(windows.CloseRequests(1), std::vector<Window>{answers});
-    EXPECT_EQ(RequestCloseOfWindowsTitled(u"/home/exam"_s), 1);
+    EXPECT_EQ(SystemDesktopWindows().RequestCloseOfWindowsTitled(u"/home/exam"_s), 1);
     EXPECT_EQ(windows.CloseRequests(1), std::vector<Window>{legacy});
-    EXPECT_EQ(RequestCloseOfWindowsTitled(u"nothing like it"_s), 0);
-    EXPECT_EQ(RequestCloseOfWindowsTitled(QString()), 0);
+    EXPECT_EQ(SystemDesktopWindows().RequestCloseOfWindowsTitled(u"nothing like it"_s), 0);
+    EXPECT_EQ(SystemDesktopWindows().RequestCloseOfWindowsTitled(QString()), 0);
+}
+
+TEST(DesktopWindowsTest, WorkAreaIsTheCurrentDesktopsOrTheWholeScreen) {
+    VirtualDisplay display;
+    if (!display.Running())
+        GTEST_SKIP() << "no virtual X server here";
+    TestWindows windows(display.Name());
+    ASSERT_TRUE(windows.Connected());
+    EXPECT_EQ(SystemDesktopWindows().WorkArea(), QRect(QPoint(0, 0), windows.ScreenSize()))
+        << "without a window manager nothing is taken from the screen";
+
+    // Two desktops; the second is current and has a panel of 30 pixels on top.
+    windows.SetRootCardinals("_NET_WORKAREA", {0, 0, 1280, 1000, 0, 30, 1280, 970});
+    windows.SetRootCardinals("_NET_CURRENT_DESKTOP", {1});
+    EXPECT_EQ(SystemDesktopWindows().WorkArea(), QRect(0, 30, 1280, 970));
 }
 
 TEST(DesktopWindowsTest, NothingHappensWithoutADisplay) {
     const QByteArray previous = qgetenv("DISPLAY");
     const bool hadPrevious = qEnvironmentVariableIsSet("DISPLAY");
     qunsetenv("DISPLAY");
-    EXPECT_EQ(RequestCloseOfWindowsTitled(u"exam"_s), 0);
+    EXPECT_EQ(SystemDesktopWindows().RequestCloseOfWindowsTitled(u"exam"_s), 0);
+    EXPECT_TRUE(SystemDesktopWindows().WorkArea().isEmpty());
     if (hadPrevious)
         qputenv("DISPLAY", previous);
 }

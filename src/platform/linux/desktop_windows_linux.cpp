@@ -121,31 +121,102 @@ void SendDeleteRequest(Display* display, Window window, Atom protocols, Atom del
     XSendEvent(display, window, False, NoEventMask, &event);
 }
 
+std::vector<long> CardinalProperty(Display* display, Window window, Atom property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, property, 0, 1L << 16, False, XA_CARDINAL, &type,
+                           &format, &count, &remaining, &data) == Success &&
+        data && type == XA_CARDINAL && format == 32) {
+        const auto* list = reinterpret_cast<const long*>(data);
+        values.assign(list, list + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+// _NET_WORKAREA lists one rectangle per virtual desktop; the current one counts.
+QRect WorkAreaOf(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const std::vector<long> current =
+        CardinalProperty(display, root, XInternAtom(display, "_NET_CURRENT_DESKTOP", False));
+    const std::vector<long> areas =
+        CardinalProperty(display, root, XInternAtom(display, "_NET_WORKAREA", False));
+    const std::size_t desktop = current.empty() ? 0 : static_cast<std::size_t>(current[0]);
+    if (areas.size() >= 4 * (desktop + 1)) {
+        const long* area = areas.data() + 4 * desktop;
+        return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+    }
+    // No window manager: the whole screen is free.
+    const Screen* screen = DefaultScreenOfDisplay(display);
+    return QRect(0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
+}
+
+class LinuxDesktopWindows final : public DesktopWindows {
+public:
+    int RequestCloseOfWindowsTitled(const QString& title) override {
+        if (title.isEmpty())
+            return 0;
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return 0;
+        int asked = 0;
+        {
+            const XErrorsIgnored errorsIgnored;
+            const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+            const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+            for (const Window window : TopLevelWindows(display)) {
+                if (WindowTitle(display, window) != title ||
+                    !TakesDeleteRequest(display, window, deleteWindow)) {
+                    continue;
+                }
+                SendDeleteRequest(display, window, protocols, deleteWindow);
+                ++asked;
+            }
+            XSync(display, False);
+        }
+        XCloseDisplay(display);
+        return asked;
+    }
+
+    QRect WorkArea() const override {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return QRect();
+        const QRect area = WorkAreaOf(display);
+        XCloseDisplay(display);
+        return area;
+    }
+
+    // The X11 module supplies it.
+    WindowId FindTitledWindowOfClass(const QString&) const override { return kNoWindow; }
+    // The X11 module supplies it.
+    WindowId FindWindowOfClass(const QString&) const override { return kNoWindow; }
+    // The X11 module supplies it.
+    bool IsWindow(WindowId) const override { return false; }
+    // The X11 module supplies it.
+    bool IsWindowVisible(WindowId) const override { return false; }
+    // The X11 module supplies it.
+    WindowId ForegroundWindow() const override { return kNoWindow; }
+    // The X11 module supplies it.
+    bool BringToFront(WindowId) override { return false; }
+    // The X11 module supplies it.
+    bool RestoreWindow(WindowId) override { return false; }
+    // The X11 module supplies it.
+    bool MoveWindow(WindowId, const QRect&) override { return false; }
+    // The X11 module supplies it.
+    QRect WindowRect(WindowId) const override { return QRect(); }
+};
+
 }  // namespace
 
-int RequestCloseOfWindowsTitled(const QString& title) {
-    if (title.isEmpty())
-        return 0;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return 0;
-    int asked = 0;
-    {
-        const XErrorsIgnored errorsIgnored;
-        const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-        const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-        for (const Window window : TopLevelWindows(display)) {
-            if (WindowTitle(display, window) != title ||
-                !TakesDeleteRequest(display, window, deleteWindow)) {
-                continue;
-            }
-            SendDeleteRequest(display, window, protocols, deleteWindow);
-            ++asked;
-        }
-        XSync(display, False);
-    }
-    XCloseDisplay(display);
-    return asked;
+DesktopWindows& SystemDesktopWindows() {
+    static LinuxDesktopWindows windows;
+    return windows;
 }
 
 }  // namespace kd

@@ -1,20 +1,34 @@
 #include "platform/program_launcher.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace kd {
+namespace {
+
+class LinuxProgramLauncher final : public ProgramLauncher {
+public:
+    bool StartDetached(const QString& path, const QStringList& arguments) override {
+        return QProcess::startDetached(path, arguments);
+    }
+
+    // The desktop's own choice of file manager, through the freedesktop.org opener.
+    bool OpenFolder(const QString& path) override {
+        if (!QFileInfo(path).isDir())
+            return false;
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    }
+};
+
+}  // namespace
 
 QString ExecutableSuffix() {
     return QString();
 }
 
-bool StartDetachedProgram(const QString& path, const QStringList& arguments) {
-    return QProcess::startDetached(path, arguments);
-}
-
-bool OpenFolderInShell(const QString& folder) {
-    // The desktop's own choice of file manager.
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
+ProgramLauncher& SystemProgramLauncher() {
+    static LinuxProgramLauncher launcher;
+    return launcher;
 }
 
 }  // namespace kd

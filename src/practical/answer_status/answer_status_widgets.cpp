@@ -92,7 +92,7 @@ void LoadLinkImage(QLabel* image, const QString& fileName, int dpi) {
 void OpenAnswerFolder() {
     const QString folder = AnswerFolderPath();
     if (QFileInfo(folder).isDir())
-        OpenFolderInShell(folder);
+        CurrentProgramLauncher().OpenFolder(folder);
 }
 
 void ShowItems(QListWidget* list, const QList<ListItem>& items) {

@@ -3,6 +3,7 @@
 #include "answer_status_test_support.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "platform/fake_program_launcher.h"
 #include "support/modal_script.h"
 #include "support/office_stand_ins.h"
 
@@ -313,31 +314,8 @@ TEST_F(AnswerStatusTest, LinkImagesAreSizedFromTheDisplay) {
     dialog_.close();
 }
 
-// A file manager stand-in first on the search path, writing down the folders it is asked to show.
-class FileManagerStandIn {
-public:
-    FileManagerStandIn() : path_(qgetenv("PATH")) {
-        QFile script(dir_.filePath(u"xdg-open"_s));
-        script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(dir_.path()) + ':' + path_);
-    }
-    ~FileManagerStandIn() { qputenv("PATH", path_); }
-
-    QString Shown() const {
-        QFile log(dir_.filePath(u"xdg-open.log"_s));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray path_;
-};
-
 TEST_F(AnswerStatusTest, FolderLinkShowsTheAnswerFolderWhenItExists) {
-    FileManagerStandIn fileManager;
+    FakeProgramLauncher launcher;
     const QString folder = exam_.Folder.FilePath(u"実技用"_s);
     ASSERT_TRUE(QDir(folder).removeRecursively());
     dialog_.show();
@@ -346,8 +324,7 @@ TEST_F(AnswerStatusTest, FolderLinkShowsTheAnswerFolderWhenItExists) {
 
     ASSERT_TRUE(QDir().mkpath(folder));
     ClickOn(link);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.Shown().isEmpty(); }, 10000));
-    EXPECT_EQ(fileManager.Shown(), folder + u'\n') << "once, for the folder that exists";
+    EXPECT_EQ(launcher.OpenedFolders, QStringList{folder}) << "once, for the folder that exists";
     dialog_.close();
 }
 
