@@ -1,9 +1,8 @@
 #include "common/window_helpers.h"
 
 #include "common/base_form.h"
+#include "platform/display_screen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace kd {
@@ -17,10 +16,9 @@ void BringWindowToFront(QWidget* widget) {
 }
 
 void CenterWindowOnScreen(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = CurrentDisplayScreen().ScreenGeometry();
+    if (area.isEmpty())
         return;
-    const QRect area = screen->geometry();
     window->move(area.left() + CenteredPosition(area.width(), window->width()),
                  area.top() + CenteredPosition(area.height(), window->height()));
 }

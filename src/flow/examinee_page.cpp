@@ -8,17 +8,16 @@
 #include "common/time_source.h"
 #include "common/white_key.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "flow/examinee_info.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -30,7 +29,6 @@ const QColor kTitleLine(0xC0, 0xC0, 0xC0);
 const QColor kNextBtnColor(0x2F, 0x55, 0x98);
 
 // Designed at 96 pixels per inch.
-constexpr int kDesignDpi = 96;
 constexpr int kPageWidth = 806;
 constexpr int kPageHeight = 565;
 constexpr int kLeft = 20;
@@ -128,16 +126,11 @@ QPixmap TitlePixmap(const QImage& image, QSize size, int top, int extraWidth) {
     return canvas;
 }
 
-int ScreenDpi(const QWidget* owner) {
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchX()) : kDesignDpi;
-}
-
 }  // namespace
 
 TfrmKDTP0020::TfrmKDTP0020(QWidget* owner, StageActions& actions, const QString& buKbn,
                            std::optional<int> dpi)
-    : StagePage(owner, actions, buKbn), dpi_(dpi.value_or(ScreenDpi(owner))) {
+    : StagePage(owner, actions, buKbn), dpi_(dpi.value_or(ScreenDpi())) {
     setObjectName(u"frmKDTP0020"_s);
     resize(Scaled(kPageWidth), Scaled(kPageHeight));
     BuildTitleRow();

@@ -4,14 +4,13 @@
 #include "common/ini_file.h"
 #include "common/program_folder.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "flow/linkage_page_layout.h"
 #include "flow/linkage_status.h"
 #include "platform/program_launcher.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 namespace kd {
@@ -43,8 +42,7 @@ TfrmKDRK0010::TfrmKDRK0010(QWidget* owner, StageActions& actions, const QString&
     : StagePage(owner, actions, buKbn) {
     setObjectName(u"TfrmKDRK0010"_s);
 
-    const int dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-    const LinkagePageLayout layout = LayOutLinkagePage(dpi);
+    const LinkagePageLayout layout = LayOutLinkagePage(ScreenDpi());
     resize(layout.Page);
 
     renMesLbl_ = new QLabel(kWaitingText, this);

@@ -5,6 +5,7 @@
 #include "common/program_folder.h"
 #include "common/rounding.h"
 #include "common/white_key.h"
+#include "controls/widget_helpers.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -13,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -115,10 +115,7 @@ MainHeader::MainHeader(QWidget* parent)
 }
 
 int MainHeader::Dpi() const {
-    if (dpi_)
-        return *dpi_;
-    const QScreen* shownOn = screen();
-    return shownOn ? RoundHalfToEven(shownOn->logicalDotsPerInchX()) : 96;
+    return dpi_.value_or(ScreenDpi());
 }
 
 int MainHeader::MainWidth() const {

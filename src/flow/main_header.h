@@ -37,7 +37,7 @@ public:
 
     const StepHeaderLayout& Layout() const { return layout_; }
 
-    // Pixels per inch the header is drawn for; the screen's unless set.
+    // Pixels per inch the header is drawn for; the display's unless set.
     int Dpi() const;
     void SetDpi(int dpi) { dpi_ = dpi; }
 

@@ -9,6 +9,7 @@
 #include "common/window_helpers.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "flow/exam_end_steps.h"
 #include "flow/examinee_page.h"
 #include "flow/exit_confirmation.h"
@@ -22,12 +23,11 @@
 #include "flow/start_page.h"
 #include "package/answer_package.h"
 #include "package/answer_package_steps.h"
+#include "platform/display_screen.h"
 #include "platform/program_launcher.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShortcut>
 
 namespace kd {
@@ -38,11 +38,6 @@ const QString kWriteFailed = QStringLiteral("E11システム情報の書き込�
 const QString kPartEnded = QStringLiteral("I11試験は終了しています。");
 const QString kMissingCopy = QStringLiteral("E11試験EXEが存在しません。");
 const QString kInvalidPartCode = QStringLiteral("E11受験プログラムの部番号が正しくありません。");
-
-int Dpi(const QWidget* widget) {
-    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
-}
 
 TplButton* InvisibleButton(QWidget* parent, const QString& name, const QString& caption,
                            const QString& hint) {
@@ -76,7 +71,7 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
     header_->ShowIndicator(false);
     connect(header_, &MainHeader::CloseImgClicked, this, &TfrmKDBG0010::CloseImgClick);
 
-    footerPnl_ = new FooterBand(this, Dpi(this));
+    footerPnl_ = new FooterBand(this, ScreenDpi());
 
     nextBtn_ = InvisibleButton(this, QStringLiteral("NextBtn"), QStringLiteral("≫"),
                                QStringLiteral("次へ"));
@@ -95,9 +90,7 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
     connect(shortCutSCT, &QShortcut::activated, this, &TfrmKDBG0010::ShortCutSCTExecute);
 
     ApplyBaseFont();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        setGeometry(QRect(QPoint(0, 0), screen->size()));
-    }
+    setGeometry(CurrentDisplayScreen().ScreenGeometry());
 }
 
 void TfrmKDBG0010::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "common/operation_log.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "flow/notes_pages.h"
 #include "wbui/wb_container.h"
 
@@ -10,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 TfrmKDTP0030::TfrmKDTP0030(QWidget* owner, StageActions& actions, const QString& buKbn,
                            std::optional<int> dpi)
-    : StagePage(owner, actions, buKbn), controls_(BuildNotesPage(this, PageDpi(owner, dpi))) {
+    : StagePage(owner, actions, buKbn), controls_(BuildNotesPage(this, dpi.value_or(ScreenDpi()))) {
     setObjectName(u"frmKDTP0030"_s);
     fWBContainer = std::make_unique<TWBContainer>(controls_.WebBrowser);
     fWBContainer->SetShow3DBorder(false);

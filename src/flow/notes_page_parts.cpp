@@ -7,9 +7,7 @@
 #include "wbui/wb_container.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QWebEngineView>
 
 namespace kd {
@@ -50,13 +48,6 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int 
 }
 
 }  // namespace
-
-int PageDpi(const QWidget* owner, std::optional<int> dpi) {
-    if (dpi)
-        return *dpi;
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    return screen ? RoundHalfToEven(screen->logicalDotsPerInchX()) : 96;
-}
 
 void StylePageButton(TplButton* button, const QString& name, const QString& caption,
                      const QString& hint, quint32 rgb, int fontPixels) {

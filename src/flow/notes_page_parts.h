@@ -13,10 +13,6 @@ namespace kd {
 class TWBContainer;
 class TplButton;
 
-// Pixels per inch a page is laid out for: the given value, else that of the display `owner` is
-// on (the primary display without an owner).
-int PageDpi(const QWidget* owner, std::optional<int> dpi);
-
 // A rounded button of the pages: solid colour, white caption of `fontPixels`.
 void StylePageButton(TplButton* button, const QString& name, const QString& caption,
                      const QString& hint, quint32 rgb, int fontPixels);

@@ -3,20 +3,20 @@
 #include "common/operation_log.h"
 #include "common/rounding.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "flow/footer_band.h"
 #include "flow/main_header.h"
 #include "flow/notes_pages.h"
 #include "flow/page_placement.h"
 #include "flow/program_start.h"
 #include "flow/step_header.h"
+#include "platform/display_screen.h"
 #include "wbui/wb_container.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -40,10 +40,10 @@ void FillWhite(QWidget* widget) {
 TfrmKDTP0040::TfrmKDTP0040(TfrmKDBG0020* owner, std::optional<int> dpi)
     // Topmost from its first show on, above the test window and the background.
     : TfrmKDForm(owner, Qt::Window | Qt::WindowStaysOnTopHint),
-      controls_(BuildNotesPage(this, PageDpi(owner, dpi))) {
+      controls_(BuildNotesPage(this, dpi.value_or(ScreenDpi()))) {
     setObjectName(u"frmKDTP0040"_s);
     FillWhite(this);
-    const int pageDpi = PageDpi(owner, dpi);
+    const int pageDpi = dpi.value_or(ScreenDpi());
     fWBContainer = std::make_unique<TWBContainer>(controls_.WebBrowser);
     fWBContainer->SetShow3DBorder(false);
 
@@ -126,8 +126,7 @@ TfrmKDBG0020::TfrmKDBG0020(QWidget* owner) : TfrmKDForm(owner, Qt::Window) {
     // Like the main window: above everything unless the program runs for debugging.
     if (!DebugFlg)
         setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    setGeometry(CurrentDisplayScreen().ScreenGeometry());
     header_ = new MainHeader(this);
     footer_ = new FooterBand(this, header_->Dpi());
     ApplyBaseFont();

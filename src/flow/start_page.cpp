@@ -5,6 +5,7 @@
 #include "common/rounding.h"
 #include "common/white_key.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "flow/examinee_info.h"
 #include "flow/notes_page_parts.h"
 #include "flow/part_status.h"
@@ -57,7 +58,7 @@ QString Displayed(QString text) {
 
 TfrmKDTP0060::TfrmKDTP0060(QWidget* owner, StageActions& actions, const QString& buKbn,
                            std::optional<int> dpi)
-    : StagePage(owner, actions, buKbn), dpi_(PageDpi(owner, dpi)) {
+    : StagePage(owner, actions, buKbn), dpi_(dpi.value_or(ScreenDpi())) {
     setObjectName(u"frmKDTP0060"_s);
     resize(ScaleForDpi(kPageSize.width(), dpi_), ScaleForDpi(kPageSize.height(), dpi_));
     BuildControls();

@@ -4,6 +4,7 @@
 #include "common/rounding.h"
 #include "common/white_key.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "flow/examinee_info.h"
 #include "flow/notes_page_parts.h"
 #include "flow/step_header.h"
@@ -67,7 +68,7 @@ void SetPlainText(QLabel* label, const QString& text) {
 
 TfrmKDMT0020::TfrmKDMT0020(QWidget* owner, StageActions& actions, const QString& buKbn,
                            std::optional<int> dpi)
-    : StagePage(owner, actions, buKbn), dpi_(PageDpi(owner, dpi)) {
+    : StagePage(owner, actions, buKbn), dpi_(dpi.value_or(ScreenDpi())) {
     setObjectName(u"frmKDMT0020"_s);
     setWindowTitle(u"知識試験結果"_s);
     setAccessibleName(u"知識試験結果"_s);

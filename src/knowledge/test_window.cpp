@@ -12,12 +12,14 @@
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 #include "controls/transparent_panel.h"
+#include "controls/widget_helpers.h"
 #include "flow/notes_page_parts.h"
 #include "flow/notes_window.h"
 #include "flow/part_status.h"
 #include "flow/step_header.h"
 #include "knowledge/answer_sheet_rows.h"
 #include "knowledge/end_summary.h"
+#include "platform/display_screen.h"
 #include "wbui/wb_container.h"
 
 #include <QApplication>
@@ -30,7 +32,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -156,9 +157,8 @@ TfrmKDMainT::TfrmKDMainT(QWidget* owner, const QString& buKbn, std::optional<int
     setObjectName(u"frmKDMainT"_s);
     setWindowTitle(u"知識試験"_s);
     WriteLog(u"KDMainT：知識試験：開始"_s, BuKbn);
-    DPI = PageDpi(owner, dpi);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    DPI = dpi.value_or(ScreenDpi());
+    setGeometry(CurrentDisplayScreen().ScreenGeometry());
     MondaiMimSize = kd::MondaiMimSize(DPI);
     DebugFlg = QCoreApplication::arguments().mid(1).contains(u"-debug"_s);
 

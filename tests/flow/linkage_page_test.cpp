@@ -3,6 +3,7 @@
 #include "common/program_folder.h"
 #include "controls/tpl_button.h"
 #include "fixtures/exam_folder_fixture.h"
+#include "platform/fake_display_screen.h"
 #include "platform/fake_program_launcher.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,14 @@ TEST_F(LinkagePageTest, WaitsForTheToolsNewReportNotAnOldOne) {
     Report(exam_, u"1"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return actions_.NextClicks == 1; }, kWaitMs));
     EXPECT_EQ(Pending(), u"E"_s);
+}
+
+TEST_F(LinkagePageTest, LaidOutForTheDisplaysDpi) {
+    const FakeDisplayScreen display(120);
+    TfrmKDRK0010 page(&owner_, actions_, u"1"_s);
+    // 816 × 229 and the button at 358, 144, 100 × 30, as designed for 96 pixels per inch.
+    EXPECT_EQ(page.size(), QSize(1020, 286));
+    EXPECT_EQ(EndButton(page)->geometry(), QRect(448, 180, 125, 38));
 }
 
 // Every way the linkage can fail ends on the same error and the 終了 button, never on waiting.

@@ -5,6 +5,7 @@
 #include "common/text_codec.h"
 #include "common/time_source.h"
 #include "fixtures/exam_folder_fixture.h"
+#include "platform/fake_display_screen.h"
 #include "platform/fake_program_launcher.h"
 #include "support/modal_script.h"
 
@@ -65,6 +66,13 @@ TEST_F(MainWindowTest, OpenPartStartsAndRefusesCloseRequests) {
     window.CloseFlg = true;
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(Log(u"system/1/log.txt"_s).endsWith(u"\tKDBG0010：受験プログラム終了\r\n"_s));
+}
+
+TEST_F(MainWindowTest, CoversTheScreenOfTheDisplay) {
+    FakeDisplayScreen display(120);
+    display.Screen = QRect(0, 0, 1600, 900);
+    TfrmKDBG0010 window({u"1"_s, false, false});
+    EXPECT_EQ(window.geometry(), QRect(0, 0, 1600, 900));
 }
 
 TEST_F(MainWindowTest, FinishedPartIsNotSatAgain) {

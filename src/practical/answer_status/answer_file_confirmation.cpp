@@ -8,8 +8,9 @@
 #include "controls/modal_result.h"
 #include "controls/owner_drawn_list.h"
 #include "controls/tpl_button.h"
-#include "flow/notes_page_parts.h"
+#include "controls/widget_helpers.h"
 #include "flow/part_status.h"
+#include "platform/display_screen.h"
 #include "practical/answer_status/answer_file_rows.h"
 #include "practical/answer_status/answer_notices.h"
 #include "practical/answer_status/answer_status_widgets.h"
@@ -18,10 +19,8 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QStyle>
 
 namespace kd {
@@ -97,8 +96,8 @@ void PlaceLinkLine(QWidget* parent, const QString& numberName, const QString& nu
 
 DesktopMetrics PrimaryDesktopMetrics() {
     DesktopMetrics metrics;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        metrics.WorkArea = screen->availableGeometry();
+    metrics.WorkArea = CurrentDisplayScreen().WorkArea();
+    if (!metrics.WorkArea.isEmpty()) {
         metrics.FullScreenClient =
             metrics.WorkArea.size() -
             QSize(0, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
@@ -108,7 +107,7 @@ DesktopMetrics PrimaryDesktopMetrics() {
 }
 
 TfrmKDTF0010::TfrmKDTF0010(QWidget* owner, std::optional<int> dpi)
-    : TfrmKDDialogForm(owner, kDesignSize), dpi_(PageDpi(owner, dpi)) {
+    : TfrmKDDialogForm(owner, kDesignSize), dpi_(dpi.value_or(ScreenDpi())) {
     setObjectName(u"frmKDTF0010"_s);
     setWindowTitle(u"答案ファイルの確認"_s);
     SetTitle(u"答案ファイルの確認"_s);

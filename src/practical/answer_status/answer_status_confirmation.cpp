@@ -7,7 +7,7 @@
 #include "controls/modal_result.h"
 #include "controls/owner_drawn_list.h"
 #include "controls/tpl_button.h"
-#include "flow/notes_page_parts.h"
+#include "controls/widget_helpers.h"
 #include "flow/part_status.h"
 #include "practical/answer_status/answer_notices.h"
 #include "practical/answer_status/answer_status_widgets.h"
@@ -52,7 +52,7 @@ int ButtonLeft(int formLeft) {
 }  // namespace
 
 TfrmKDKD0020::TfrmKDKD0020(QWidget* owner, std::optional<int> dpi)
-    : TfrmKDDialogForm(owner, kFormSize), dpi_(PageDpi(owner, dpi)) {
+    : TfrmKDDialogForm(owner, kFormSize), dpi_(dpi.value_or(ScreenDpi())) {
     setObjectName(u"frmKDKD0020"_s);
     setWindowTitle(kNormalTitle);
     SetTitle(kNormalTitle);

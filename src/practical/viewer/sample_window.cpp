@@ -3,15 +3,14 @@
 #include "common/operation_log.h"
 #include "common/rounding.h"
 #include "controls/tpl_label.h"
-#include "flow/notes_page_parts.h"
+#include "controls/widget_helpers.h"
+#include "platform/display_screen.h"
 #include "practical/viewer/icon_button.h"
 #include "practical/viewer/sample_window_owner.h"
 #include "practical/viewer/viewer_pane.h"
 #include "practical/viewer/viewer_settings.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWindow>
 
 namespace kd {
@@ -62,8 +61,7 @@ Qt::CursorShape SizingCursor(SizingHit hit) {
 }
 
 int WorkAreaWidth() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().width() : 0;
+    return CurrentDisplayScreen().WorkArea().width();
 }
 
 }  // namespace
@@ -73,7 +71,7 @@ TfrmKDSM0010::TfrmKDSM0010(QWidget* ownerWindow, SampleWindowOwner* owner, const
     // A tool window of its owner: above it on the desktop, without a task bar entry of its own.
     : TfrmKDForm(ownerWindow, Qt::Tool),
       BuKbn(buKbn),
-      DPI(PageDpi(ownerWindow, dpi)),
+      DPI(dpi.value_or(ScreenDpi())),
       DPI_SHIAGARI_WIDTH(SampleWindowMetricsFor(DPI).DPI_SHIAGARI_WIDTH),
       DPI_SHIAGARI_HEIGHT(SampleWindowMetricsFor(DPI).DPI_SHIAGARI_HEIGHT),
       DPI_MIM_SUB_SIZE_WIDTH(SampleWindowMetricsFor(DPI).DPI_MIM_SUB_SIZE_WIDTH),
