@@ -3,6 +3,7 @@
 #include "controls/tpl_button.h"
 
 namespace kd {
+using namespace Qt::StringLiterals;
 
 TplButton* MakeDialogButton(QWidget* parent, const QString& objectName, const QString& caption,
                             DialogButtonLook look, int modalResult) {
@@ -28,6 +29,20 @@ TplButton* MakeDialogButton(QWidget* parent, const QString& objectName, const QS
     button->SetModalResult(modalResult);
     button->resize(kDialogButtonWidth, kDialogButtonHeight);
     return button;
+}
+
+void StylePageButton(TplButton* button, const QString& name, const QString& caption,
+                     const QString& hint, quint32 rgb, int fontPixels) {
+    button->setObjectName(name);
+    button->SetButtonStyle(TplButtonStyle::bsRoundRect);
+    button->SetGradation(false);
+    button->SetColor(QColor(QRgb(0xFF000000u | rgb)));
+    button->SetFontColor(Qt::white);
+    button->setToolTip(hint);
+    button->CaptionA().SetCaption(caption);
+    QFont font(u"メイリオ"_s);
+    font.setPixelSize(fontPixels);
+    button->setFont(font);
 }
 
 }  // namespace kd

@@ -1,7 +1,8 @@
-// The rounded buttons of the dialogs in their three looks.
+// The rounded buttons of the dialogs in their three looks, and the solid ones of the pages.
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -17,5 +18,9 @@ inline constexpr int kDialogButtonHeight = 30;
 
 TplButton* MakeDialogButton(QWidget* parent, const QString& objectName, const QString& caption,
                             DialogButtonLook look, int modalResult);
+
+// A rounded button of the pages: solid colour 0xRRGGBB, white caption of `fontPixels`.
+void StylePageButton(TplButton* button, const QString& name, const QString& caption,
+                     const QString& hint, quint32 rgb, int fontPixels);
 
 }  // namespace kd

@@ -1,6 +1,7 @@
 #include "flow/notes_page_parts.h"
 
 #include "common/rounding.h"
+#include "controls/dialog_buttons.h"
 #include "controls/tpl_button.h"
 #include "flow/notes_pages.h"
 #include "flow/step_header.h"
@@ -48,20 +49,6 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int 
 }
 
 }  // namespace
-
-void StylePageButton(TplButton* button, const QString& name, const QString& caption,
-                     const QString& hint, quint32 rgb, int fontPixels) {
-    button->setObjectName(name);
-    button->SetButtonStyle(TplButtonStyle::bsRoundRect);
-    button->SetGradation(false);
-    button->SetColor(QColor(QRgb(0xFF000000u | rgb)));
-    button->SetFontColor(Qt::white);
-    button->setToolTip(hint);
-    button->CaptionA().SetCaption(caption);
-    QFont font(u"メイリオ"_s);
-    font.setPixelSize(fontPixels);
-    button->setFont(font);
-}
 
 NotesPageControls BuildNotesPage(QWidget* page, int dpi) {
     page->resize(ScaleForDpi(kPageSize.width(), dpi), ScaleForDpi(kPageSize.height(), dpi));

@@ -13,10 +13,6 @@ namespace kd {
 class TWBContainer;
 class TplButton;
 
-// A rounded button of the pages: solid colour, white caption of `fontPixels`.
-void StylePageButton(TplButton* button, const QString& name, const QString& caption,
-                     const QString& hint, quint32 rgb, int fontPixels);
-
 struct NotesPageControls {
     QLabel* TitleLbl = nullptr;
     QLabel* MidashiTitle1Lbl = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/operation_log.h"
 #include "common/rounding.h"
+#include "controls/dialog_buttons.h"
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
 #include "flow/footer_band.h"

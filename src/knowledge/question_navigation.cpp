@@ -17,10 +17,6 @@ PageTarget TargetOf(const QuestionList& list, ListEntry entry) {
     return {entry.Top + 1, entry.Child < 0 ? -1 : entry.Child + 1};
 }
 
-QString Anchor(int question, int subQuestion) {
-    return subQuestion < 0 ? u"t%1"_s.arg(question) : u"t%1s%2"_s.arg(question).arg(subQuestion);
-}
-
 // The entry after `entry` in tree order, when there is one.
 std::optional<ListEntry> EntryAfter(const QuestionList& list, ListEntry entry) {
     if (entry.Child < 0 && list.ChildCount(entry.Top) > 0)
@@ -127,43 +123,6 @@ NavigationStep BySubQuestionStep(const QuestionList& list, ListEntry selected,
 
 }  // namespace
 
-QString DisplayModeText(DisplayMode mode) {
-    switch (mode) {
-        case DisplayMode::All:
-            return u"全問"_s;
-        case DisplayMode::ByQuestion:
-            return u"問題別"_s;
-        case DisplayMode::BySubQuestion:
-            return u"設問別"_s;
-    }
-    return {};
-}
-
-std::optional<DisplayMode> DisplayModeFromText(const QString& text) {
-    for (DisplayMode mode :
-         {DisplayMode::All, DisplayMode::ByQuestion, DisplayMode::BySubQuestion}) {
-        if (DisplayModeText(mode) == text)
-            return mode;
-    }
-    return std::nullopt;
-}
-
-QList<DisplayMode> EnabledDisplayModes(bool all, bool byQuestion, bool bySubQuestion) {
-    QList<DisplayMode> modes;
-    if (all)
-        modes.append(DisplayMode::All);
-    if (byQuestion)
-        modes.append(DisplayMode::ByQuestion);
-    if (bySubQuestion)
-        modes.append(DisplayMode::BySubQuestion);
-    return modes;
-}
-
-QString FirstPagePath(DisplayMode firstMode) {
-    return firstMode == DisplayMode::BySubQuestion ? u"html/q/setsumon/1-1/index.html"_s
-                                                   : u"html/q/mondai/1/index.html"_s;
-}
-
 int QuestionList::TopCount() const {
     if (Grouped)
         return int(SetumonSuList.size());
@@ -194,31 +153,32 @@ PageRequest ShowPage(const QuestionList& list, ListEntry selected, NavigationSta
     int s = target.SubQuestion;
     const bool heading = state.Headings.MidashiPrintFlg;
     PageRequest request;
+    const auto navigate = [&](int question, int subQuestion) {
+        const QuestionPage page =
+            QuestionPageAddress(state.Mode, state.Headings, question, subQuestion);
+        request.Navigate = true;
+        request.Page = page.Page;
+        request.Fragment = page.Fragment;
+    };
     switch (state.Mode) {
         case DisplayMode::All:
-            request.Navigate = true;
-            request.Page = u"html/q/all/index.html"_s;
-            request.Fragment = heading ? u"midashi1"_s : Anchor(q, s);
+            navigate(q, s);
             state.SelectToiNo = q;
             state.SelectSetuNo = s;
             break;
         case DisplayMode::ByQuestion:
-            request.Navigate = true;
+            navigate(q, s);
             if (heading) {
-                request.Page = u"html/q/midashi/all/index.html"_s;
                 state.SelectToiNo = state.SelectSetuNo = -1;
                 break;
             }
-            request.Page = u"html/q/mondai/%1/index.html"_s.arg(q);
-            request.Fragment = Anchor(q, s);
             request.RowVisibility = q != state.SelectToiNo;
             state.SelectToiNo = q;
             state.SelectSetuNo = s;
             break;
         case DisplayMode::BySubQuestion:
             if (heading) {
-                request.Navigate = true;
-                request.Page = u"html/q/midashi/%1/index.html"_s.arg(state.Headings.MidashiPrintNo);
+                navigate(q, s);
                 state.SelectToiNo = state.SelectSetuNo = -1;
                 break;
             }
@@ -226,8 +186,7 @@ PageRequest ShowPage(const QuestionList& list, ListEntry selected, NavigationSta
             if (q == state.SelectToiNo && s == -1)
                 s = state.SelectSetuNo;
             if (q != state.SelectToiNo || s != state.SelectSetuNo) {
-                request.Navigate = true;
-                request.Page = u"html/q/setsumon/%1-%2/index.html"_s.arg(q).arg(s < 0 ? 1 : s);
+                navigate(q, s);
                 request.RowVisibility = true;
                 state.SelectToiNo = q;
                 state.SelectSetuNo = s;

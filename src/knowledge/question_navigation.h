@@ -2,6 +2,8 @@
 // shows in each display mode, the back and next buttons, and which answer rows are shown.
 #pragma once
 
+#include "knowledge/question_pages.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,18 +11,6 @@
 #include <optional>
 
 namespace kd {
-
-enum class DisplayMode { All, ByQuestion, BySubQuestion };
-
-// "全問", "問題別", "設問別": the items of PrintCmb.
-QString DisplayModeText(DisplayMode mode);
-std::optional<DisplayMode> DisplayModeFromText(const QString& text);
-
-// The modes a part enables (基本情報/全体, 問題別, 設問別 = "1"), in the order of the list.
-QList<DisplayMode> EnabledDisplayModes(bool all, bool byQuestion, bool bySubQuestion);
-
-// The page that must exist for the test to start, relative to the part folder.
-QString FirstPagePath(DisplayMode firstMode);
 
 // The question list. Grouped: one top-level entry per question, with one child per
 // sub-question. Ungrouped: one top-level entry per sub-question of question 1.
@@ -43,14 +33,6 @@ struct ListEntry {
 // Grouped: red until every sub-question of a question entry, or the sub-question of a child
 // entry, has an answer that is not empty. Ungrouped: entry p follows answer p + 1.
 bool EntryAnswered(const QuestionList& list, ListEntry entry, const QStringList& answers);
-
-struct HeadingState {
-    bool MidashiFlg = false;       // the part has heading pages
-    bool MidashiPrintFlg = false;  // a heading page is shown instead of a question
-    int MidashiPrintNo = 1;        // the heading shown one by one in "設問別"
-    int MaxMidashiPrintNo = 0;
-    friend bool operator==(const HeadingState&, const HeadingState&) = default;
-};
 
 struct NavigationState {
     DisplayMode Mode = DisplayMode::All;

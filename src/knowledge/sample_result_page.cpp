@@ -3,6 +3,7 @@
 #include "common/operation_log.h"
 #include "common/rounding.h"
 #include "common/white_key.h"
+#include "controls/dialog_buttons.h"
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
 #include "flow/examinee_info.h"

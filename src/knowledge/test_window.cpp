@@ -9,6 +9,7 @@
 #include "common/operation_log.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 #include "controls/transparent_panel.h"

@@ -5,6 +5,8 @@
 #include "common/base_form.h"
 #include "knowledge/answer_sheet.h"
 #include "knowledge/question_navigation.h"
+#include "knowledge/question_pane.h"
+#include "knowledge/test_title.h"
 #include "knowledge/test_window_rules.h"
 
 #include <QPointer>

@@ -1,5 +1,8 @@
 #include "knowledge/test_window_rules.h"
 
+#include "knowledge/question_pane.h"
+#include "knowledge/test_title.h"
+
 #include <gtest/gtest.h>
 
 namespace kd {
