@@ -1,5 +1,7 @@
 #include "clock/clock_display.h"
 
+#include "controls/widget_helpers.h"
+
 #include <QLabel>
 
 namespace kd {
@@ -17,13 +19,9 @@ QColor ClockFillRgb(ClockColor color) {
 }
 
 void ApplyClockDisplay(const ClockDisplay& display, QLabel* label, QWidget* fill) {
-    label->setText(display.Label);
-    label->setAccessibleName(display.Label);
+    SetLabelText(label, display.Label);
     fill->resize(display.FillWidth, fill->height());
-    QPalette palette = fill->palette();
-    palette.setColor(QPalette::Window, ClockFillRgb(display.Color));
-    fill->setPalette(palette);
-    fill->setAutoFillBackground(true);
+    FillBackground(fill, ClockFillRgb(display.Color));
 }
 
 }  // namespace kd

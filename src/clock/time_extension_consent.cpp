@@ -5,6 +5,7 @@
 #include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 
 #include <QLabel>
 
@@ -18,15 +19,13 @@ TfrmKDTP0220::TfrmKDTP0220(QWidget* owner) : TfrmKDDialogForm(owner, QSize(568, 
     TitleLabel()->setObjectName(QStringLiteral("Label1"));
 
     QWidget* body = ClientArea();
-    auto* consent =
-        new QLabel(QStringLiteral("試験時間を延長する場合は試験監督の同意のもと、［次へ］ボタンを\n"
-                                  "クリックしてください。"),
-                   body);
-    consent->setObjectName(QStringLiteral("Memo2"));
+    QLabel* consent =
+        NewLabel(body, QStringLiteral("Memo2"),
+                 QStringLiteral("試験時間を延長する場合は試験監督の同意のもと、［次へ］ボタンを\n"
+                                "クリックしてください。"));
     consent->setGeometry(16, 10, 540, 52);
 
-    auto* warning = new QLabel(ExtensionWarningText(), body);
-    warning->setObjectName(QStringLiteral("Memo1"));
+    QLabel* warning = NewLabel(body, QStringLiteral("Memo1"), ExtensionWarningText());
     warning->setGeometry(16, 64, 540, 52);
     SetTextColor(warning, QColor(0xFF, 0x00, 0x00));
 
@@ -36,8 +35,6 @@ TfrmKDTP0220::TfrmKDTP0220(QWidget* owner) : TfrmKDDialogForm(owner, QSize(568, 
     TplButton* cancel = MakeDialogButton(body, QStringLiteral("CancelBtn"), QStringLiteral("戻る"),
                                          DialogButtonLook::Neutral, kModalResultCancel);
     cancel->move(446, 120);
-    for (QLabel* label : {consent, warning})
-        label->setAccessibleName(label->text());
 }
 
 void TfrmKDTP0220::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 
 #include <QLabel>
 
@@ -18,8 +19,7 @@ TfrmKDTP0210::TfrmKDTP0210(QWidget* owner) : TfrmKDDialogForm(owner, QSize(404, 
     TitleLabel()->setObjectName(QStringLiteral("Label1"));
 
     QWidget* body = ClientArea();
-    doneLabel_ = new QLabel(body);
-    doneLabel_->setObjectName(QStringLiteral("EntyoTimeLbl"));
+    doneLabel_ = NewLabel(body, QStringLiteral("EntyoTimeLbl"));
     doneLabel_->setGeometry(16, 6, 370, 26);
 
     TplButton* ok = MakeDialogButton(body, QStringLiteral("OkBtn"), QStringLiteral("戻る"),
@@ -29,8 +29,7 @@ TfrmKDTP0210::TfrmKDTP0210(QWidget* owner) : TfrmKDDialogForm(owner, QSize(404, 
 
 void TfrmKDTP0210::showEvent(QShowEvent* event) {
     WriteLog(QStringLiteral("KDTP0210：試験時間延長(3/3)：表示処理"), BuKbn);
-    doneLabel_->setText(ExtensionDoneText(ReadExtensionTime(BuKbn), OldAddTime));
-    doneLabel_->setAccessibleName(doneLabel_->text());
+    SetLabelText(doneLabel_, ExtensionDoneText(ReadExtensionTime(BuKbn), OldAddTime));
     TfrmKDDialogForm::showEvent(event);
 }
 

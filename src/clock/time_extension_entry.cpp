@@ -10,6 +10,7 @@
 #include "controls/modal_result.h"
 #include "controls/num_edit.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 
 #include <QLabel>
 
@@ -29,13 +30,12 @@ TfrmKDTP0200::TfrmKDTP0200(QWidget* owner) : TfrmKDDialogForm(owner, QSize(565, 
     TitleLabel()->setObjectName(QStringLiteral("Label1"));
 
     QWidget* body = ClientArea();
-    auto* instruction = new QLabel(
-        QStringLiteral("延長する時間を入力し、［設定］ボタンをクリックしてください。"), body);
-    instruction->setObjectName(QStringLiteral("Label2"));
+    QLabel* instruction =
+        NewLabel(body, QStringLiteral("Label2"),
+                 QStringLiteral("延長する時間を入力し、［設定］ボタンをクリックしてください。"));
     instruction->setGeometry(16, 10, 540, 26);
 
-    auto* warning = new QLabel(ExtensionWarningText(), body);
-    warning->setObjectName(QStringLiteral("Memo1"));
+    QLabel* warning = NewLabel(body, QStringLiteral("Memo1"), ExtensionWarningText());
     warning->setGeometry(16, 42, 540, 52);
     SetTextColor(warning, QColor(0xFF, 0x00, 0x00));
 
@@ -46,8 +46,7 @@ TfrmKDTP0200::TfrmKDTP0200(QWidget* owner) : TfrmKDDialogForm(owner, QSize(565, 
     timeEdit_->SetCanNegative(false);
     timeEdit_->setGeometry(16, 110, 60, kDialogButtonHeight);
 
-    auto* unit = new QLabel(QStringLiteral("分延長"), body);
-    unit->setObjectName(QStringLiteral("Label6"));
+    QLabel* unit = NewLabel(body, QStringLiteral("Label6"), QStringLiteral("分延長"));
     unit->setGeometry(82, 110, 80, kDialogButtonHeight);
     timeEdit_->setAccessibleName(unit->text());
 
@@ -57,8 +56,6 @@ TfrmKDTP0200::TfrmKDTP0200(QWidget* owner) : TfrmKDDialogForm(owner, QSize(565, 
     TplButton* cancel = MakeDialogButton(body, QStringLiteral("CancelBtn"), QStringLiteral("戻る"),
                                          DialogButtonLook::Neutral, kModalResultCancel);
     cancel->move(443, 110);
-    for (QLabel* label : {instruction, warning, unit})
-        label->setAccessibleName(label->text());
 
     connect(ok, &TplButton::OnClick, this, &TfrmKDTP0200::Set);
     connect(timeEdit_, &QLineEdit::returnPressed, this, &TfrmKDTP0200::Set);

@@ -7,6 +7,7 @@
 #include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,8 +18,7 @@ TfrmKDTP0240::TfrmKDTP0240(QWidget* owner) : TfrmKDDialogForm(owner, QSize(460, 
     setObjectName(QStringLiteral("frmKDTP0240"));
 
     QWidget* body = ClientArea();
-    messageLabel_ = new QLabel(body);
-    messageLabel_->setObjectName(QStringLiteral("MesLbl"));
+    messageLabel_ = NewLabel(body, QStringLiteral("MesLbl"));
     messageLabel_->setGeometry(16, 22, 426, 26);
 
     TplButton* ok = MakeDialogButton(body, QStringLiteral("CancelBtn"), QStringLiteral("ＯＫ"),
@@ -37,8 +37,7 @@ void TfrmKDTP0240::showEvent(QShowEvent* event) {
     const TimeOverWording wording = TimeOverNoticeWording(IsKnowledgePart(BuKbn));
     setWindowTitle(wording.Title);
     SetTitle(wording.Title);
-    messageLabel_->setText(wording.Message);
-    messageLabel_->setAccessibleName(wording.Message);
+    SetLabelText(messageLabel_, wording.Message);
     TfrmKDDialogForm::showEvent(event);
 }
 

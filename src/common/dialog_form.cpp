@@ -19,20 +19,7 @@ const QColor kTitleColor(0x2E, 0x75, 0xB6);
 constexpr int kFrameWidth = 1;
 constexpr int kTitleLeft = 10;
 
-void FillWith(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
 
 TfrmKDDialogForm::TfrmKDDialogForm(QWidget* owner, const QSize& clientSize)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -41,17 +28,18 @@ TfrmKDDialogForm::TfrmKDDialogForm(QWidget* owner, const QSize& clientSize)
     font.setPixelSize(kDialogFontPixelSize);
     setFont(font);
     setFixedSize(clientSize);
-    FillWith(this, Qt::white);
+    FillBackground(this, Qt::white);
 
     const int innerWidth = clientSize.width() - 2 * kFrameWidth;
     titlePanel_ = new QFrame(this);
     titlePanel_->setObjectName(QStringLiteral("Panel1"));
     titlePanel_->setGeometry(kFrameWidth, kFrameWidth, innerWidth, kDialogTitleHeight);
-    FillWith(titlePanel_, kTitleColor);
+    FillBackground(titlePanel_, kTitleColor);
 
     titleLabel_ = new QLabel(titlePanel_);
     titleLabel_->setObjectName(QStringLiteral("TitleLbl"));
     titleLabel_->setGeometry(kTitleLeft, 0, innerWidth - kTitleLeft, kDialogTitleHeight);
+    titleLabel_->setTextFormat(Qt::PlainText);
     titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColor(titleLabel_, Qt::white);
 

@@ -16,9 +16,6 @@ inline constexpr int kDialogTitleHeight = 38;
 // Pixel size of the dialogs' texts.
 inline constexpr int kDialogFontPixelSize = 17;
 
-// The colour of a label's text (the red warnings of the dialogs).
-void SetTextColor(QWidget* widget, const QColor& color);
-
 class TfrmKDDialogForm : public QDialog {
     Q_OBJECT
 

@@ -23,4 +23,17 @@ void CenterWindowOnScreen(QWidget* window) {
                  area.top() + CenteredPosition(area.height(), window->height()));
 }
 
+void FillBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
 }  // namespace kd

@@ -28,6 +28,7 @@ LabelLayout VerticalPart(Qt::Alignment alignment) {
 }  // namespace
 
 TplLabel::TplLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

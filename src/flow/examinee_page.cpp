@@ -65,7 +65,9 @@ constexpr int kNextBtnFont = 20;
 class CellLabel : public QLabel {
 public:
     CellLabel(const QString& caption, const QColor& fill, int frameWidth, QWidget* parent)
-        : QLabel(caption, parent), fill_(fill), frameWidth_(frameWidth) {
+        : QLabel(parent), fill_(fill), frameWidth_(frameWidth) {
+        setTextFormat(Qt::PlainText);
+        setText(caption);
         setAlignment(Qt::AlignCenter);
         setContentsMargins(frameWidth, frameWidth, frameWidth, frameWidth);
         setAccessibleName(caption);
@@ -99,21 +101,7 @@ std::optional<QString> SelectedValue(const QComboBox* list, const QStringList& v
     return values.at(index);
 }
 
-void SetFontPixels(QWidget* widget, int pixels) {
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
-
 // Labels take their size from their text.
-QLabel* NewLabel(QWidget* parent, const QString& name, int fontPixels, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    SetFontPixels(label, fontPixels);
-    label->setAccessibleName(text.isEmpty() ? name : text);
-    label->adjustSize();
-    return label;
-}
 
 // The image with white made transparent, scaled to size and drawn at (0, top) of a canvas that is
 // extraWidth wider than the image.
@@ -150,19 +138,16 @@ QRect TfrmKDTP0020::ScaledRect(int x, int y, int width, int height) const {
 }
 
 void TfrmKDTP0020::BuildTitleRow() {
-    titleLbl_ = NewLabel(this, u"TitleLbl"_s, Scaled(kTitleFont));
+    titleLbl_ = NewSizedLabel(this, u"TitleLbl"_s, Scaled(kTitleFont));
     titleLbl_->move(Scaled(kLeft), Scaled(kTitleTop));
     titleLinePnl_ = new QWidget(this);
     titleLinePnl_->setObjectName(u"TitleLinePnl"_s);
     titleLinePnl_->setAccessibleName(u"TitleLinePnl"_s);
-    titleLinePnl_->setAutoFillBackground(true);
-    QPalette line = titleLinePnl_->palette();
-    line.setColor(QPalette::Window, kTitleLine);
-    titleLinePnl_->setPalette(line);
+    FillBackground(titleLinePnl_, kTitleLine);
     titleLinePnl_->setGeometry(ScaledRect(0, kTitleLineTop, 2, 26));
-    midashiTitle1Lbl_ = NewLabel(this, u"MidashiTitle1Lbl"_s, Scaled(kTextFont));
-    midashiTitle2Lbl_ = NewLabel(this, u"MidashiTitle2Lbl"_s, Scaled(kTextFont));
-    NewLabel(this, u"Label4"_s, Scaled(kHeadlineFont), u"１．試験情報"_s)
+    midashiTitle1Lbl_ = NewSizedLabel(this, u"MidashiTitle1Lbl"_s, Scaled(kTextFont));
+    midashiTitle2Lbl_ = NewSizedLabel(this, u"MidashiTitle2Lbl"_s, Scaled(kTextFont));
+    NewSizedLabel(this, u"Label4"_s, Scaled(kHeadlineFont), u"１．試験情報"_s)
         ->move(Scaled(kLeft), Scaled(kLabel4Top));
 }
 
@@ -188,17 +173,17 @@ void TfrmKDTP0020::BuildExamBlock() {
     QWidget* cell =
         AddHeadingRow(examBlockPnl_, u"ShikenInfo"_s, u"試験情報"_s, 0, kExamBlockHeight);
 
-    iinkaiNameLbl_ = NewLabel(cell, u"IinkaiNameLbl"_s, Scaled(kCommitteeFont));
+    iinkaiNameLbl_ = NewSizedLabel(cell, u"IinkaiNameLbl"_s, Scaled(kCommitteeFont));
     iinkaiNameLbl_->move(Scaled(kCellPadding), Scaled(6));
-    shikenNameLbl_ = NewLabel(cell, u"ShikenNameLbl"_s, Scaled(kHeadlineFont));
+    shikenNameLbl_ = NewSizedLabel(cell, u"ShikenNameLbl"_s, Scaled(kHeadlineFont));
     shikenNameLbl_->move(Scaled(kCellPadding), Scaled(26));
-    shikenImg_ = NewLabel(cell, u"ShikenImg"_s, Scaled(kTextFont));
+    shikenImg_ = NewSizedLabel(cell, u"ShikenImg"_s, Scaled(kTextFont));
     shikenImg_->move(Scaled(kCellPadding), Scaled(29));
     shikenImg_->hide();
-    kyuImg_ = NewLabel(cell, u"KyuImg"_s, Scaled(kTextFont));
+    kyuImg_ = NewSizedLabel(cell, u"KyuImg"_s, Scaled(kTextFont));
     kyuImg_->move(Scaled(kCellPadding), Scaled(61));
     kyuImg_->hide();
-    kyuVersionNameLbl_ = NewLabel(cell, u"KyuVersionNameLbl"_s, Scaled(kHeadlineFont));
+    kyuVersionNameLbl_ = NewSizedLabel(cell, u"KyuVersionNameLbl"_s, Scaled(kHeadlineFont));
     kyuVersionNameLbl_->move(Scaled(kCellPadding), Scaled(58));
 }
 
@@ -211,7 +196,7 @@ void TfrmKDTP0020::BuildTimeBlock() {
                                           kBlockWidth, kTimeBlockHeight));
     QWidget* cell =
         AddHeadingRow(timeBlockPnl_, u"ShikenTime"_s, u"試験時間"_s, 0, kTimeBlockHeight);
-    buNameTimeLbl_ = NewLabel(cell, u"BuNameTimeLbl"_s, Scaled(kTextFont));
+    buNameTimeLbl_ = NewSizedLabel(cell, u"BuNameTimeLbl"_s, Scaled(kTextFont));
     buNameTimeLbl_->move(Scaled(kCellPadding), Scaled(PartTimesTop(1)));
 }
 
@@ -220,8 +205,8 @@ void TfrmKDTP0020::BuildInputBlock() {
     inputBlockPnl_->setObjectName(u"InputBlockPnl"_s);
     inputBlockPnl_->setAccessibleName(u"受験者情報"_s);
     inputBlockPnl_->setGeometry(ScaledRect(kLeft, 0, kBlockWidth, kInputBlockHeight));
-    NewLabel(inputBlockPnl_, u"Label5"_s, Scaled(kHeadlineFont),
-             u"２．受験者情報（すべて必須入力）"_s);
+    NewSizedLabel(inputBlockPnl_, u"Label5"_s, Scaled(kHeadlineFont),
+                  u"２．受験者情報（すべて必須入力）"_s);
 
     const auto row = [&](int number, const QString& name, const QString& caption) {
         return AddHeadingRow(inputBlockPnl_, name, caption, kInputRowsTop + number * kInputRowStep,
@@ -266,9 +251,10 @@ void TfrmKDTP0020::BuildInputBlock() {
     QWidget* juban = row(1, u"Juban"_s, u"受験番号"_s);
     jubanEdt_ = edit(juban, u"JubanEdt"_s, u"受験番号"_s, kCellPadding, 200, false);
     QWidget* name = row(2, u"Name"_s, u"氏名"_s);
-    NewLabel(name, u"SeiLbl"_s, Scaled(kTextFont), u"姓"_s)->move(Scaled(kCellPadding), Scaled(9));
+    NewSizedLabel(name, u"SeiLbl"_s, Scaled(kTextFont), u"姓"_s)
+        ->move(Scaled(kCellPadding), Scaled(9));
     seiEdt_ = edit(name, u"SeiEdt"_s, u"姓"_s, 36, 180, true);
-    NewLabel(name, u"MeiLbl"_s, Scaled(kTextFont), u"名"_s)->move(Scaled(236), Scaled(9));
+    NewSizedLabel(name, u"MeiLbl"_s, Scaled(kTextFont), u"名"_s)->move(Scaled(236), Scaled(9));
     meiEdt_ = edit(name, u"MeiEdt"_s, u"名"_s, 260, 180, true);
     QWidget* birth = row(3, u"Birth"_s, u"生年月日"_s);
     yearCmb_ = list(birth, u"YearCmb"_s, u"生年月日（年）"_s, kCellPadding, 110);
@@ -370,8 +356,7 @@ void TfrmKDTP0020::LoadInput() {
     FillDayList();
     dayCmb_->setCurrentIndex(IndexOf(DayCD, stored.Day));
 
-    iinkaiNameLbl_->setText(ReadSystemInfo(kCommitteeNameKey));
-    iinkaiNameLbl_->setAccessibleName(iinkaiNameLbl_->text());
+    SetLabelText(iinkaiNameLbl_, ReadSystemInfo(kCommitteeNameKey));
     iinkaiNameLbl_->adjustSize();
     DrawExamInfo();
 
@@ -446,8 +431,7 @@ void TfrmKDTP0020::ShowPartTimes() {
     if (IsAnswerFileMode(BuKbn))
         return;
     const QList<PartTime> parts = ReadPartTimes();
-    buNameTimeLbl_->setText(PartTimesText(parts));
-    buNameTimeLbl_->setAccessibleName(buNameTimeLbl_->text());
+    SetLabelText(buNameTimeLbl_, PartTimesText(parts));
     buNameTimeLbl_->adjustSize();
     buNameTimeLbl_->move(buNameTimeLbl_->x(), Scaled(PartTimesTop(parts.size())));
 }

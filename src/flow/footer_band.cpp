@@ -2,6 +2,7 @@
 
 #include "common/exam_files.h"
 #include "common/rounding.h"
+#include "controls/widget_helpers.h"
 #include "flow/step_header.h"
 
 #include <QLabel>
@@ -16,13 +17,6 @@ constexpr int kCaptionFont = 13;
 const QColor kBandColor(0xF5, 0xF5, 0xF5);
 const QColor kLineColor(0xC0, 0xC0, 0xC0);
 
-void Fill(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 QString FooterCaption() {
@@ -30,22 +24,19 @@ QString FooterCaption() {
 }
 
 FooterBand::FooterBand(QWidget* parent, int dpi)
-    : QFrame(parent), line_(new QFrame(this)), caption_(new QLabel(FooterCaption(), this)) {
+    : QFrame(parent),
+      line_(new QFrame(this)),
+      caption_(NewLabel(this, u"FooterLbl"_s, FooterCaption())) {
     setObjectName(u"FooterPnl"_s);
     setAccessibleName(caption_->text());
-    Fill(this, kBandColor);
+    FillBackground(this, kBandColor);
     resize(width(), ScaleForDpi(kDesignedHeight, dpi));
     margin_ = ScaleForDpi(kCaptionMargin, dpi);
     line_->setObjectName(u"Panel1"_s);
     line_->setAccessibleName(u"Panel1"_s);
-    Fill(line_, kLineColor);
-    caption_->setObjectName(u"FooterLbl"_s);
-    caption_->setTextFormat(Qt::PlainText);
+    FillBackground(line_, kLineColor);
     caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption_->setAccessibleName(caption_->text());
-    QFont font(u"メイリオ"_s);
-    font.setPixelSize(ScaleForDpi(kCaptionFont, dpi));
-    caption_->setFont(font);
+    SetFontPixels(caption_, ScaleForDpi(kCaptionFont, dpi), u"メイリオ"_s);
 }
 
 void FooterBand::PlaceAtBottom() {

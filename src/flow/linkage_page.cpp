@@ -45,9 +45,7 @@ TfrmKDRK0010::TfrmKDRK0010(QWidget* owner, StageActions& actions, const QString&
     const LinkagePageLayout layout = LayOutLinkagePage(ScreenDpi());
     resize(layout.Page);
 
-    renMesLbl_ = new QLabel(kWaitingText, this);
-    renMesLbl_->setObjectName(u"RenMesLbl"_s);
-    renMesLbl_->setAccessibleName(kWaitingText);
+    renMesLbl_ = NewLabel(this, u"RenMesLbl"_s, kWaitingText);
     renMesLbl_->setGeometry(layout.MessageLabel);
     renMesLbl_->setAlignment(Qt::AlignCenter);
     renMesLbl_->setFont(PixelFont(renMesLbl_, layout.MessagePixelSize));
@@ -112,8 +110,7 @@ void TfrmKDRK0010::CheckTimerTimer() {
 
 void TfrmKDRK0010::ShowFailure() {
     checkTimer_->stop();
-    renMesLbl_->setText(kFailureText);
-    renMesLbl_->setAccessibleName(kFailureText);
+    SetLabelText(renMesLbl_, kFailureText);
     renMesLbl_->show();
     endBtn_->show();
 }

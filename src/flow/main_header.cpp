@@ -51,19 +51,6 @@ QSize TextSize(const QFontMetrics& metrics, const QString& text) {
     return QSize(width, int(lines.size()) * metrics.height());
 }
 
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-void SetBackground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QFrame* NewPanel(QWidget* parent, const QString& name) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
@@ -95,7 +82,7 @@ MainHeader::MainHeader(QWidget* parent)
       closeImg_(new QLabel(closePnl_)) {
     setObjectName(u"MidashiAlignPnl"_s);
     setAccessibleName(objectName());
-    SetBackground(this, Qt::white);
+    FillBackground(this, Qt::white);
     resize(width(), ScaleForDpi(kDesignedBandHeight, Dpi()));
 
     logoImg_->setObjectName(u"LogoImg"_s);
@@ -174,21 +161,13 @@ void MainHeader::Apply(const StepHeaderLayout& layout) {
         controls.Number->raise();
 }
 
-QLabel* MainHeader::NewLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 void MainHeader::ApplyCircle(int index, const StepCircle& circle) {
     const QString k = QString::number(index + 1);
     if (index == circles_.size()) {
         CircleControls controls{NewLabel(midashiPnl_, u"MidashiEllipse"_s + k + u"Lbl"_s),
                                 NewLabel(midashiPnl_, u"Midashi"_s + k + u"Lbl"_s),
                                 NewLabel(midashiPnl_, u"MidashiTitle"_s + k + u"Lbl"_s)};
-        controls.Ellipse->setText(kCircleCaption);
-        controls.Ellipse->setAccessibleName(kCircleCaption);
+        SetLabelText(controls.Ellipse, kCircleCaption);
         controls.Ellipse->setAlignment(Qt::AlignCenter);
         controls.Number->setAlignment(Qt::AlignCenter);
         SetTextColor(controls.Number, Qt::white);
@@ -200,12 +179,10 @@ void MainHeader::ApplyCircle(int index, const StepCircle& circle) {
     controls.Ellipse->setGeometry(circle.Rect);
     SetTextColor(controls.Ellipse, ColorOf(circle.Color));
     controls.Number->setFont(HeaderFont(kTextPixels, Dpi()));
-    controls.Number->setText(circle.Number);
-    controls.Number->setAccessibleName(circle.Number);
+    SetLabelText(controls.Number, circle.Number);
     controls.Number->setGeometry(circle.NumberRect);
     controls.Title->setFont(HeaderFont(kTextPixels, Dpi()));
-    controls.Title->setText(Displayed(circle.Title));
-    controls.Title->setAccessibleName(Displayed(circle.Title));
+    SetLabelText(controls.Title, Displayed(circle.Title));
     controls.Title->setGeometry(circle.TitleRect);
     controls.Ellipse->show();
     controls.Number->show();
@@ -217,8 +194,8 @@ void MainHeader::ApplyBar(int index, const StepBar& bar) {
         const QString j = QString::number(index + 1);
         BarControls controls{NewPanel(midashiPnl_, u"Gray"_s + j + u"Pnl"_s), nullptr};
         controls.Blue = NewPanel(controls.Gray, u"Blue"_s + j + u"Pnl"_s);
-        SetBackground(controls.Gray, kSilver);
-        SetBackground(controls.Blue, kNavy);
+        FillBackground(controls.Gray, kSilver);
+        FillBackground(controls.Blue, kNavy);
         bars_.append(controls);
     }
     const BarControls& controls = bars_[index];
@@ -236,8 +213,7 @@ void MainHeader::ApplyPartLabel(int index, const PartLabel& label) {
     }
     QLabel* control = partLabels_[index];
     control->setFont(HeaderFont(kTextPixels, Dpi()));
-    control->setText(label.Text);
-    control->setAccessibleName(label.Text);
+    SetLabelText(control, label.Text);
     control->setGeometry(label.Rect);
     control->show();
 }

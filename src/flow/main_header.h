@@ -65,7 +65,6 @@ private:
     void ApplyBar(int index, const StepBar& bar);
     void ApplyPartLabel(int index, const PartLabel& label);
     void DrawBrackets(const StepHeaderLayout& layout);
-    static QLabel* NewLabel(QWidget* parent, const QString& name);
 
     QFrame* logoPnl_;
     QLabel* logoImg_;

@@ -60,10 +60,7 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
     NextFlg = options.NextFlg;
     TyuiFlg = HasNotesPages(BuKbn);
 
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    FillBackground(this, Qt::white);
     if (!DebugFlg)
         setWindowFlag(Qt::WindowStaysOnTopHint);
 

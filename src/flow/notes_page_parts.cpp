@@ -3,6 +3,7 @@
 #include "common/rounding.h"
 #include "controls/dialog_buttons.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "flow/notes_pages.h"
 #include "flow/step_header.h"
 #include "wbui/wb_container.h"
@@ -36,35 +37,25 @@ QRect Scaled(const QRect& rect, int dpi) {
                  ScaleForDpi(rect.width(), dpi), ScaleForDpi(rect.height(), dpi));
 }
 
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int fontPixels) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    QFont font(u"メイリオ"_s);
-    font.setPixelSize(fontPixels);
-    label->setFont(font);
-    label->setAccessibleName(text);
-    label->adjustSize();
-    return label;
-}
+const QString kPageFont = u"メイリオ"_s;
 
 }  // namespace
 
 NotesPageControls BuildNotesPage(QWidget* page, int dpi) {
     page->resize(ScaleForDpi(kPageSize.width(), dpi), ScaleForDpi(kPageSize.height(), dpi));
     NotesPageControls controls;
-    controls.TitleLbl =
-        NewLabel(page, u"TitleLbl"_s, u"注意事項の確認"_s, ScaleForDpi(kTitleFont, dpi));
+    controls.TitleLbl = NewSizedLabel(page, u"TitleLbl"_s, ScaleForDpi(kTitleFont, dpi),
+                                      u"注意事項の確認"_s, kPageFont);
     controls.TitleLbl->move(ScaleForDpi(kTitlePos.x(), dpi), ScaleForDpi(kTitlePos.y(), dpi));
     const int instructionLeft =
         controls.TitleLbl->geometry().right() + 1 + ScaleForDpi(kInstructionGap, dpi);
     controls.MidashiTitle1Lbl =
-        NewLabel(page, u"MidashiTitle1Lbl"_s, u"以下の注意事項の内容を確認してください。"_s,
-                 ScaleForDpi(kInstructionFont, dpi));
+        NewSizedLabel(page, u"MidashiTitle1Lbl"_s, ScaleForDpi(kInstructionFont, dpi),
+                      u"以下の注意事項の内容を確認してください。"_s, kPageFont);
     controls.MidashiTitle1Lbl->move(instructionLeft, ScaleForDpi(kInstruction1Top, dpi));
     controls.MidashiTitle2Lbl =
-        NewLabel(page, u"MidashiTitle2Lbl"_s, u"その後、[≫]ボタンをクリックしてください。"_s,
-                 ScaleForDpi(kInstructionFont, dpi));
+        NewSizedLabel(page, u"MidashiTitle2Lbl"_s, ScaleForDpi(kInstructionFont, dpi),
+                      u"その後、[≫]ボタンをクリックしてください。"_s, kPageFont);
     controls.MidashiTitle2Lbl->move(instructionLeft, ScaleForDpi(kInstruction2Top, dpi));
 
     controls.WebBrowser = new QWebEngineView(page);

@@ -29,13 +29,6 @@ constexpr int kCloseBtnTop = 508;
 constexpr int kCloseBtnFont = 16;
 constexpr quint32 kNeutralColor = 0x2F5598;
 
-void FillWhite(QWidget* widget) {
-    widget->setAutoFillBackground(true);
-    QPalette background = widget->palette();
-    background.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(background);
-}
-
 }  // namespace
 
 TfrmKDTP0040::TfrmKDTP0040(TfrmKDBG0020* owner, std::optional<int> dpi)
@@ -43,7 +36,7 @@ TfrmKDTP0040::TfrmKDTP0040(TfrmKDBG0020* owner, std::optional<int> dpi)
     : TfrmKDForm(owner, Qt::Window | Qt::WindowStaysOnTopHint),
       controls_(BuildNotesPage(this, dpi.value_or(ScreenDpi()))) {
     setObjectName(u"frmKDTP0040"_s);
-    FillWhite(this);
+    FillBackground(this, Qt::white);
     const int pageDpi = dpi.value_or(ScreenDpi());
     fWBContainer = std::make_unique<TWBContainer>(controls_.WebBrowser);
     fWBContainer->SetShow3DBorder(false);
@@ -118,7 +111,7 @@ void TfrmKDTP0040::ShowNotesPage() {
 
 TfrmKDBG0020::TfrmKDBG0020(QWidget* owner) : TfrmKDForm(owner, Qt::Window) {
     setObjectName(u"frmKDBG0020"_s);
-    FillWhite(this);
+    FillBackground(this, Qt::white);
     const StartOptions options =
         ParseStartArguments(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                             QCoreApplication::arguments().mid(1));

@@ -1,15 +1,14 @@
 #include "flow/stage_page.h"
 
+#include "common/window_helpers.h"
+
 #include <QCloseEvent>
 
 namespace kd {
 
 StagePage::StagePage(QWidget* owner, StageActions& actions, const QString& buKbn)
     : TfrmKDForm(owner, Qt::Window | Qt::FramelessWindowHint), BuKbn(buKbn), Actions(actions) {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    FillBackground(this, Qt::white);
 }
 
 void StagePage::ShowPage(int alpha) {
@@ -18,11 +17,14 @@ void StagePage::ShowPage(int alpha) {
     // Without a compositor a transparent window would still be drawn and clicked, so a page at
     // opacity 0 is also taken off the screen; its contents stay as they are.
     setVisible(alpha > 0);
-    if (shown_) return;
+    if (shown_)
+        return;
     shown_ = true;
     FormShow();
 }
 
-void StagePage::closeEvent(QCloseEvent* event) { event->ignore(); }
+void StagePage::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 }  // namespace kd

@@ -66,16 +66,9 @@ TfrmKDTP0060::TfrmKDTP0060(QWidget* owner, StageActions& actions, const QString&
     ApplyBaseFont();
 }
 
-QLabel* TfrmKDTP0060::NewLabel(const QString& name, int designedFont, const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
+QLabel* TfrmKDTP0060::NewPageLabel(const QString& name, int designedFont, const QString& text) {
+    QLabel* label = NewSizedLabel(this, name, ScaleForDpi(designedFont, dpi_), text, u"メイリオ"_s);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font(u"メイリオ"_s);
-    font.setPixelSize(ScaleForDpi(designedFont, dpi_));
-    label->setFont(font);
-    label->setAccessibleName(text.isEmpty() ? name : text);
-    label->adjustSize();
     return label;
 }
 
@@ -88,29 +81,24 @@ QLabel* TfrmKDTP0060::NewImage(const QString& name) {
 }
 
 void TfrmKDTP0060::BuildControls() {
-    makerLbl_ = NewLabel(u"MakerLbl"_s, kMakerFont, kMakerDesignText);
+    makerLbl_ = NewPageLabel(u"MakerLbl"_s, kMakerFont, kMakerDesignText);
     makerImg_ = NewImage(u"MakerImg"_s);
-    shikenNameLbl_ = NewLabel(u"ShikenNameLbl"_s, kShikenNameFont);
+    shikenNameLbl_ = NewPageLabel(u"ShikenNameLbl"_s, kShikenNameFont);
     shikenNamePnl_ = new QFrame(this);
     shikenNamePnl_->setObjectName(u"ShikenNamePnl"_s);
     shikenNamePnl_->setAccessibleName(u"ShikenNamePnl"_s);
-    shikenNamePnl_->setAutoFillBackground(true);
-    QPalette bar = shikenNamePnl_->palette();
-    bar.setColor(QPalette::Window, Qt::black);
-    shikenNamePnl_->setPalette(bar);
+    FillBackground(shikenNamePnl_, Qt::black);
     shikenImg_ = NewImage(u"ShikenImg"_s);
-    kyuLblLbl_ = NewLabel(u"KyuLblLbl"_s, kKyuFont);
+    kyuLblLbl_ = NewPageLabel(u"KyuLblLbl"_s, kKyuFont);
     kyuImg_ = NewImage(u"KyuImg"_s);
-    verLbl_ = NewLabel(u"VerLbl"_s, kVerFont);
-    buNameLbl_ = NewLabel(u"BuNameLbl"_s, kBuNameFont);
+    verLbl_ = NewPageLabel(u"VerLbl"_s, kVerFont);
+    buNameLbl_ = NewPageLabel(u"BuNameLbl"_s, kBuNameFont);
     buNameLbl_->move(0, ScaleForDpi(kBuNameTop, dpi_));
-    shikenTimeLbl_ = NewLabel(u"ShikenTimeLbl"_s, kShikenTimeFont);
+    shikenTimeLbl_ = NewPageLabel(u"ShikenTimeLbl"_s, kShikenTimeFont);
     shikenTimeLbl_->move(0, ScaleForDpi(kShikenTimeTop, dpi_));
-    honbunLbl_ = NewLabel(u"HonbunLbl"_s, kHonbunFont);
+    honbunLbl_ = NewPageLabel(u"HonbunLbl"_s, kHonbunFont);
     honbunLbl_->move(0, ScaleForDpi(kHonbunTop, dpi_));
-    QPalette red = honbunLbl_->palette();
-    red.setColor(QPalette::WindowText, kHonbunColor);
-    honbunLbl_->setPalette(red);
+    SetTextColor(honbunLbl_, kHonbunColor);
 
     const QSize startSize(ScaleForDpi(kStartBtnSize.width(), dpi_),
                           ScaleForDpi(kStartBtnSize.height(), dpi_));
@@ -176,8 +164,7 @@ void TfrmKDTP0060::ShowExamInfo() {
 }
 
 void TfrmKDTP0060::SetPageWideText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(text);
+    SetLabelText(label, text);
     label->resize(width(), label->sizeHint().height());
 }
 
@@ -190,8 +177,7 @@ void TfrmKDTP0060::DrawTitles() {
 
     const bool examImage = DrawTitleImage(shikenImg_, TitleImagePath(TitleImageKind::Exam));
     if (!examImage) {
-        shikenNameLbl_->setText(examName);
-        shikenNameLbl_->setAccessibleName(examName);
+        SetLabelText(shikenNameLbl_, examName);
         shikenNameLbl_->adjustSize();
     }
     shikenImg_->setVisible(examImage);
@@ -204,8 +190,7 @@ void TfrmKDTP0060::DrawTitles() {
 
     const bool gradeImage = DrawTitleImage(kyuImg_, TitleImagePath(TitleImageKind::Grade));
     if (!gradeImage) {
-        kyuLblLbl_->setText(gradeName);
-        kyuLblLbl_->setAccessibleName(gradeName);
+        SetLabelText(kyuLblLbl_, gradeName);
         kyuLblLbl_->adjustSize();
     }
     kyuImg_->setVisible(gradeImage);

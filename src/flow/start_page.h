@@ -38,7 +38,7 @@ private:
     // Draws the title image into `control`; false when there is none to draw, so the text shows.
     bool DrawTitleImage(QLabel* control, const QString& path);
     void FocusOnlyEdtEnter();
-    QLabel* NewLabel(const QString& name, int designedFont, const QString& text = QString());
+    QLabel* NewPageLabel(const QString& name, int designedFont, const QString& text = QString());
     QLabel* NewImage(const QString& name);
     void SetPageWideText(QLabel* label, const QString& text);
 

@@ -1,6 +1,7 @@
 #include "knowledge/answer_sheet_rows.h"
 
 #include "common/rounding.h"
+#include "controls/widget_helpers.h"
 #include "flow/step_header.h"
 
 #include <QLabel>
@@ -21,19 +22,6 @@ constexpr int kOptionWidth = 17;
 constexpr int kLetterLefts[kMaxOptionCount] = {77, 102, 126, 150, 174};
 constexpr int kOptionLefts[kMaxOptionCount] = {80, 104, 128, 152, 176};
 
-void Fill(QWidget* widget, const QColor& color) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-}
-
-void SetForeground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 QFont RowFont() {
     QFont font;
     font.setPixelSize(kFontPixels);
@@ -44,7 +32,7 @@ QFont RowFont() {
 
 AnswerSheetRows::AnswerSheetRows(QWidget* parent, int dpi) : QWidget(parent), dpi_(dpi) {
     setObjectName(u"KaitoRows"_s);
-    Fill(this, Qt::white);
+    FillBackground(this, Qt::white);
     for (int i = 1; i <= kSheetRowCount; ++i)
         rows_.append(NewRow(i));
     resize(ScaleForDpi(kRowWidth, dpi_), RowHeight() * kSheetRowCount);
@@ -58,7 +46,7 @@ AnswerSheetRows::Row AnswerSheetRows::NewRow(int number) {
     row.KaitoPanel->setObjectName(u"KaitoPanel"_s + n);
     row.KaitoPanel->setProperty("Tag", number);
     // The grey shows below each face as the line between rows.
-    Fill(row.KaitoPanel, QColor(0x80, 0x80, 0x80));
+    FillBackground(row.KaitoPanel, QColor(0x80, 0x80, 0x80));
     row.KaitoPanel->setGeometry(0, (number - 1) * scaled(kRowHeight), scaled(kRowWidth),
                                 scaled(kRowHeight));
     const QRect face(0, 0, scaled(kRowWidth), scaled(kFaceHeight));
@@ -66,18 +54,16 @@ AnswerSheetRows::Row AnswerSheetRows::NewRow(int number) {
     row.ToiPanel = new QWidget(row.KaitoPanel);
     row.ToiPanel->setObjectName(u"ToiPanel"_s + n);
     row.ToiPanel->setGeometry(face);
-    Fill(row.ToiPanel, QColor(0xA6, 0xA6, 0xA6));
-    row.ToiLbl = new QLabel(row.ToiPanel);
-    row.ToiLbl->setObjectName(u"ToiLbl"_s + n);
+    FillBackground(row.ToiPanel, QColor(0xA6, 0xA6, 0xA6));
+    row.ToiLbl = NewLabel(row.ToiPanel, u"ToiLbl"_s + n);
     row.ToiLbl->setFont(RowFont());
-    SetForeground(row.ToiLbl, Qt::white);
+    SetTextColor(row.ToiLbl, Qt::white);
     row.ToiLbl->setGeometry(scaled(kNameLeft), 0, scaled(kLetterLefts[0] - kNameLeft),
                             face.height());
     for (int k = 1; k <= kMaxOptionCount; ++k) {
-        auto* letter = new QLabel(row.ToiPanel);
-        letter->setObjectName(u"Setu%1Lbl%2"_s.arg(k).arg(number));
+        QLabel* letter = NewLabel(row.ToiPanel, u"Setu%1Lbl%2"_s.arg(k).arg(number));
         letter->setFont(RowFont());
-        SetForeground(letter, Qt::white);
+        SetTextColor(letter, Qt::white);
         letter->setAlignment(Qt::AlignCenter);
         letter->setGeometry(scaled(kLetterLefts[k - 1]), 0, scaled(kLetterWidth), face.height());
         letter->hide();
@@ -87,11 +73,10 @@ AnswerSheetRows::Row AnswerSheetRows::NewRow(int number) {
     row.SetuPanel = new QWidget(row.KaitoPanel);
     row.SetuPanel->setObjectName(u"SetuPanel"_s + n);
     row.SetuPanel->setGeometry(face);
-    Fill(row.SetuPanel, Qt::white);
-    row.SetuLbl = new QLabel(row.SetuPanel);
-    row.SetuLbl->setObjectName(u"SetuLbl"_s + n);
+    FillBackground(row.SetuPanel, Qt::white);
+    row.SetuLbl = NewLabel(row.SetuPanel, u"SetuLbl"_s + n);
     row.SetuLbl->setFont(RowFont());
-    SetForeground(row.SetuLbl, Qt::black);
+    SetTextColor(row.SetuLbl, Qt::black);
     row.SetuLbl->setGeometry(scaled(kNameLeft), 0, scaled(kOptionLefts[0] - kNameLeft),
                              face.height());
     for (int k = 1; k <= kMaxOptionCount; ++k) {
@@ -118,14 +103,11 @@ void AnswerSheetRows::Build(const AnswerSheet& sheet) {
         const bool subQuestion = kind == kSubQuestionRowKind;
         row.ToiPanel->setVisible(question);
         row.SetuPanel->setVisible(subQuestion);
-        row.ToiLbl->setText(question ? content.Label : QString());
-        row.ToiLbl->setAccessibleName(row.ToiLbl->text());
-        row.SetuLbl->setText(subQuestion ? content.Label : QString());
-        row.SetuLbl->setAccessibleName(row.SetuLbl->text());
+        SetLabelText(row.ToiLbl, question ? content.Label : QString());
+        SetLabelText(row.SetuLbl, subQuestion ? content.Label : QString());
         for (int k = 0; k < kMaxOptionCount; ++k) {
             const QString letter = question ? content.Letters.value(k) : QString();
-            row.SetuLetters[k]->setText(letter);
-            row.SetuLetters[k]->setAccessibleName(letter);
+            SetLabelText(row.SetuLetters[k], letter);
             row.SetuLetters[k]->setVisible(question && k < content.Letters.size());
             row.Options[k]->setVisible(subQuestion && k < content.OptionCount);
         }

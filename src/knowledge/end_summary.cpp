@@ -8,6 +8,7 @@
 #include "controls/modal_result.h"
 #include "controls/owner_drawn_list.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "knowledge/answer_sheet.h"
 #include "knowledge/end_summary_layout.h"
 #include "knowledge/end_summary_lines.h"
@@ -38,8 +39,7 @@ TfrmKDMT0010::TfrmKDMT0010(QWidget* owner)
     setWindowTitle(QStringLiteral("知識試験の終了"));
     QWidget* body = ClientArea();
 
-    midashiMem_ = new QLabel(body);
-    midashiMem_->setObjectName(QStringLiteral("MidashiMem"));
+    midashiMem_ = NewLabel(body, QStringLiteral("MidashiMem"));
     midashiMem_->setFont(BaseFont(kMessagePixelSize));
     midashiMem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -53,9 +53,7 @@ TfrmKDMT0010::TfrmKDMT0010(QWidget* owner)
 
     const QString linkText =
         QStringLiteral("試験監督者の指示により、試験時間を延長する場合はこちら");
-    shikenTimeLbl_ = new QLabel(linkText, body);
-    shikenTimeLbl_->setObjectName(QStringLiteral("ShikenTimeLbl"));
-    shikenTimeLbl_->setAccessibleName(linkText);
+    shikenTimeLbl_ = NewLabel(body, QStringLiteral("ShikenTimeLbl"), linkText);
     QFont linkFont = BaseFont(kMessagePixelSize);
     linkFont.setUnderline(true);
     shikenTimeLbl_->setFont(linkFont);
@@ -95,8 +93,7 @@ void TfrmKDMT0010::FillTexts() {
     const QString partName = ReadPartName(BuKbn);
     const EndSummaryWording wording = EndSummaryTexts(partName, ShikenTimeOutFlg);
     SetTitle(wording.Title);
-    midashiMem_->setText(wording.Message);
-    midashiMem_->setAccessibleName(wording.Message);
+    SetLabelText(midashiMem_, wording.Message);
     endBtn_->CaptionA().SetCaption(wording.EndCaption);
     cancelBtn_->setVisible(!ShikenTimeOutFlg);
     shikenTimeLbl_->setVisible(ShikenTimeOutFlg);

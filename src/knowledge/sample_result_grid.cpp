@@ -1,5 +1,7 @@
 #include "knowledge/sample_result_grid.h"
 
+#include "common/window_helpers.h"
+
 #include <QPainter>
 #include <QScrollBar>
 
@@ -18,10 +20,7 @@ ResultGrid::ResultGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(1);
-    viewport()->setAutoFillBackground(true);
-    QPalette white = viewport()->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    viewport()->setPalette(white);
+    FillBackground(viewport(), Qt::white);
 }
 
 void ResultGrid::SetCells(const QList<QStringList>& cells) {

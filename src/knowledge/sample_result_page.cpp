@@ -59,9 +59,8 @@ void DrawTitleImage(QPainter& painter, const QImage& image, const QRect& rect) {
                                                            Qt::SmoothTransformation));
 }
 
-void SetPlainText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(text);
+void SetFittedText(QLabel* label, const QString& text) {
+    SetLabelText(label, text);
     label->adjustSize();
 }
 
@@ -83,23 +82,15 @@ int TfrmKDMT0020::Scaled(int designed) const {
     return ScaleForDpi(designed, dpi_);
 }
 
-QLabel* TfrmKDMT0020::NewLabel(QWidget* parent, const QString& name, int designedFont,
-                               const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    QFont font(u"メイリオ"_s);
-    font.setPixelSize(Scaled(designedFont));
-    label->setFont(font);
-    label->setAccessibleName(text.isEmpty() ? name : text);
-    label->adjustSize();
-    return label;
+QLabel* TfrmKDMT0020::NewPageLabel(QWidget* parent, const QString& name, int designedFont,
+                                   const QString& text) {
+    return NewSizedLabel(parent, name, Scaled(designedFont), text, u"メイリオ"_s);
 }
 
 // A filled box with a frame; its text, if any, is centred.
 QLabel* TfrmKDMT0020::NewBox(QWidget* parent, const QString& name, const QRect& designed,
                              const QColor& fill, const QString& text) {
-    QLabel* box = NewLabel(parent, name, kTextFont, text);
+    QLabel* box = NewPageLabel(parent, name, kTextFont, text);
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(
         u"QLabel#%1 { background-color: %2; border: 1px solid %3; color: black; }"_s.arg(
@@ -117,26 +108,17 @@ void TfrmKDMT0020::BuildControls() {
     scrollBox_->setGeometry(rect());
     content_ = new QWidget();
     content_->setObjectName(u"ScrollBoxContent"_s);
-    content_->setAutoFillBackground(true);
-    QPalette white = content_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    content_->setPalette(white);
+    FillBackground(content_, Qt::white);
     content_->resize(size());
 
-    NewLabel(content_, u"TitleLbl"_s, kTitleFont, u"知識試験結果"_s)
+    NewPageLabel(content_, u"TitleLbl"_s, kTitleFont, u"知識試験結果"_s)
         ->move(Scaled(kTitlePos.x()), Scaled(kTitlePos.y()));
-    NewLabel(content_, u"InstructionLbl"_s, kTextFont,
-             u"試験結果を確認後、[≫]ボタンをクリックしてください。"_s)
+    NewPageLabel(content_, u"InstructionLbl"_s, kTextFont,
+                 u"試験結果を確認後、[≫]ボタンをクリックしてください。"_s)
         ->move(Scaled(kInstructionPos.x()), Scaled(kInstructionPos.y()));
     for (const auto& [name, designed] :
          {std::pair{u"Line1Pnl"_s, kLine1Rect}, std::pair{u"Line2Pnl"_s, kLine2Rect}}) {
-        auto* line = new QWidget(content_);
-        line->setObjectName(name);
-        line->setAccessibleName(name);
-        line->setAutoFillBackground(true);
-        QPalette silver = line->palette();
-        silver.setColor(QPalette::Window, kSeparatorColor);
-        line->setPalette(silver);
+        QWidget* line = NewPanel(content_, name, kSeparatorColor);
         line->setGeometry(Scaled(designed.x()), Scaled(designed.y()), Scaled(designed.width()),
                           qMax(1, Scaled(designed.height())));
     }
@@ -144,20 +126,20 @@ void TfrmKDMT0020::BuildControls() {
     NewBox(content_, u"ShikenInfoTitleLbl"_s, kInfoTitleRect, kHeadingColor, u"試験情報"_s);
     QLabel* info = NewBox(content_, u"ShikenInfoPnl"_s, kInfoRect, Qt::white);
     info->setAccessibleName(u"試験情報"_s);
-    iinkaiNameLbl_ = NewLabel(info, u"IinkaiNameLbl"_s, kTextFont);
+    iinkaiNameLbl_ = NewPageLabel(info, u"IinkaiNameLbl"_s, kTextFont);
     iinkaiNameLbl_->move(Scaled(kIinkaiPos.x()), Scaled(kIinkaiPos.y()));
-    shikenImg_ = NewLabel(info, u"ShikenImg"_s, kTextFont);
+    shikenImg_ = NewPageLabel(info, u"ShikenImg"_s, kTextFont);
     shikenImg_->setGeometry(Scaled(kShikenImgRect.x()), Scaled(kShikenImgRect.y()),
                             Scaled(kShikenImgRect.width()), Scaled(kShikenImgRect.height()));
     shikenImg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    shikenNameLbl_ = NewLabel(info, u"ShikenNameLbl"_s, kTextFont);
-    buVersionNameLbl_ = NewLabel(info, u"BuVersionNameLbl"_s, kTextFont);
+    shikenNameLbl_ = NewPageLabel(info, u"ShikenNameLbl"_s, kTextFont);
+    buVersionNameLbl_ = NewPageLabel(info, u"BuVersionNameLbl"_s, kTextFont);
     buVersionNameLbl_->move(Scaled(kBuVersionPos.x()), Scaled(kBuVersionPos.y()));
 
     NewBox(content_, u"SeitoSuTitleLbl"_s, kSeitoSuTitleRect, kHeadingColor, u"正解数"_s);
     QLabel* seitoSuBox = NewBox(content_, u"SeitoSuPnl"_s, kSeitoSuRect, Qt::white);
     seitoSuBox->setAccessibleName(u"正解数"_s);
-    seitoSuLbl_ = NewLabel(seitoSuBox, u"SeitoSuLbl"_s, kSeitoSuFont);
+    seitoSuLbl_ = NewPageLabel(seitoSuBox, u"SeitoSuLbl"_s, kSeitoSuFont);
 
     meisai_ = new ResultGrid(content_);
     meisai_->setObjectName(u"Meisai"_s);
@@ -191,16 +173,16 @@ void TfrmKDMT0020::NextBtnClick() {
 }
 
 void TfrmKDMT0020::DrawHeading() {
-    SetPlainText(iinkaiNameLbl_, ReadSystemInfo(kCommitteeNameKey));
+    SetFittedText(iinkaiNameLbl_, ReadSystemInfo(kCommitteeNameKey));
     const QString version =
         VersionText(ReadSystemInfo(kVersionShownKey), ReadSystemInfo(kVersionNameKey),
                     ReadSystemInfo(kPatternShownKey), ReadSystemInfo(kPatternNameKey));
-    SetPlainText(buVersionNameLbl_, ReadPartName(BuKbn) + version);
+    SetFittedText(buVersionNameLbl_, ReadPartName(BuKbn) + version);
 
     const QImage examImage = TitleImage(TitleImageKind::Exam);
     shikenImg_->setVisible(!examImage.isNull());
     if (examImage.isNull()) {
-        SetPlainText(shikenNameLbl_, ReadSystemInfo(kBookletNameKey));
+        SetFittedText(shikenNameLbl_, ReadSystemInfo(kBookletNameKey));
         shikenNameLbl_->move(shikenImg_->pos());
         return;
     }
@@ -216,7 +198,7 @@ void TfrmKDMT0020::DrawHeading() {
     painter.end();
     shikenImg_->setPixmap(canvas);
     shikenImg_->setAccessibleName(ReadSystemInfo(kExamNameKey));
-    SetPlainText(shikenNameLbl_, gradeAsText ? ReadSystemInfo(kGradeNameKey) : QString());
+    SetFittedText(shikenNameLbl_, gradeAsText ? ReadSystemInfo(kGradeNameKey) : QString());
     shikenNameLbl_->move(shikenImg_->x() + layout.NameLabelOffset, shikenImg_->y());
 }
 
@@ -230,7 +212,7 @@ void TfrmKDMT0020::DrawTable() {
     meisai_->SetCells(ResultGridCells(score, names));
     if (naming.Ungrouped)
         meisai_->SetRowHeight(0, 0);
-    SetPlainText(seitoSuLbl_, SeitoSuText(score));
+    SetFittedText(seitoSuLbl_, SeitoSuText(score));
     seitoSuLbl_->move(Scaled(10),
                       (seitoSuLbl_->parentWidget()->height() - seitoSuLbl_->height()) / 2);
 

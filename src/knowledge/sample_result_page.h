@@ -29,8 +29,8 @@ protected:
 
 private:
     int Scaled(int designed) const;
-    QLabel* NewLabel(QWidget* parent, const QString& name, int designedFont,
-                     const QString& text = QString());
+    QLabel* NewPageLabel(QWidget* parent, const QString& name, int designedFont,
+                         const QString& text = QString());
     QLabel* NewBox(QWidget* parent, const QString& name, const QRect& designed, const QColor& fill,
                    const QString& text = QString());
     void BuildControls();

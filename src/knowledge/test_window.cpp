@@ -76,28 +76,11 @@ QColor PanelColor(quint32 rgb) {
     return QColor(QRgb(0xFF000000u | rgb));
 }
 
-QWidget* NewPanel(QWidget* parent, const QString& name, const QColor& color) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    panel->setAccessibleName(name);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, color);
-    panel->setPalette(palette);
-    return panel;
-}
-
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int pixels,
-                 const QColor& color) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text.isEmpty() ? name : text);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+QLabel* NewColouredLabel(QWidget* parent, const QString& name, const QString& text, int pixels,
+                         const QColor& color) {
+    QLabel* label = NewLabel(parent, name, text);
+    SetFontPixels(label, pixels);
+    SetTextColor(label, color);
     return label;
 }
 
@@ -108,7 +91,7 @@ QLabel* PaneTop(QWidget* pane, QVBoxLayout* layout, const QString& panelName,
     top->setFixedHeight(ScaleForDpi(kPaneTopHeight, dpi));
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(ScaleForDpi(4, dpi), 0, 0, 0);
-    QLabel* label = NewLabel(top, labelName, text, ScaleForDpi(kPaneFont, dpi), Qt::white);
+    QLabel* label = NewColouredLabel(top, labelName, text, ScaleForDpi(kPaneFont, dpi), Qt::white);
     topLayout->addWidget(label);
     layout->addWidget(top);
     return label;
@@ -208,7 +191,8 @@ void TfrmKDMainT::BuildControls() {
     headerTop->setFixedHeight(scaled(kHeaderTopHeight));
     auto* headerTopLayout = new QHBoxLayout(headerTop);
     headerTopLayout->setContentsMargins(scaled(8), 0, scaled(8), 0);
-    titleLbl_ = NewLabel(headerTop, u"TitleLbl"_s, QString(), scaled(kHeaderFont), Qt::white);
+    titleLbl_ =
+        NewColouredLabel(headerTop, u"TitleLbl"_s, QString(), scaled(kHeaderFont), Qt::white);
     headerTopLayout->addWidget(titleLbl_);
     header->addWidget(headerTop);
 
@@ -225,8 +209,8 @@ void TfrmKDMainT::BuildControls() {
     timeProgress2Pnl_ = NewPanel(timeProgress1Pnl_, u"TimeProgress2Pnl"_s, kClockTrackColor);
     timeProgress2Pnl_->setGeometry(0, 0, 0, timeProgress1Pnl_->height());
     client->addWidget(timeProgress1Pnl_);
-    timeProgressLbl_ =
-        NewLabel(headerClient, u"TimeProgressLbl"_s, QString(), scaled(kClockFont), Qt::black);
+    timeProgressLbl_ = NewColouredLabel(headerClient, u"TimeProgressLbl"_s, QString(),
+                                        scaled(kClockFont), Qt::black);
     timeProgressLbl_->setCursor(Qt::PointingHandCursor);
     timeProgressLbl_->installEventFilter(this);
     client->addWidget(timeProgressLbl_);

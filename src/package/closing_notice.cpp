@@ -4,6 +4,7 @@
 #include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -32,15 +33,9 @@ QFont PixelFont(const QString& family, int pixels) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QRect& geometry) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
+    QLabel* label = NewLabel(parent, objectName);
     label->setGeometry(geometry);
     return label;
-}
-
-void SetLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(text);
 }
 
 QLabel* MakeHeading(QWidget* parent, const QString& objectName, const QString& text,

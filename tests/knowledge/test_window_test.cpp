@@ -6,6 +6,7 @@
 #include "common/program_folder.h"
 #include "common/text_codec.h"
 #include "controls/transparent_panel.h"
+#include "support/label_checks.h"
 #include "support/modal_script.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,17 @@ TEST_F(TestWindowTest, OptionClickWritesTheAnswerLineAndARestartRestoresIt) {
     QTest::mouseClick(Option(*restarted, 6, 3), Qt::LeftButton);
     EXPECT_EQ(Exam().Bytes(u"system/1/a.csv"_s), "03,1,12345,1001,2,,,3,,,,,\r\n");
     EXPECT_EQ(folder_.ExamTime(kPart, u"now"_s), u"7"_s);
+}
+
+TEST_F(TestWindowTest, PackageTextThatLooksLikeMarkupIsShownAsTyped) {
+    Exam().SetIni(u"system/system.ini"_s, kBasic, u"試験コード"_s, u"XX"_s);
+    Exam().SetIni(u"system/system.ini"_s, kBasic, u"試験名"_s, u"<b>表計算</b>"_s);
+    Exam().SetIni(kSetup, kBasic, u"設問表示名"_s, u"<i>小問</i>"_s);
+    Exam().SetIni(kSetup, u"問題表示名"_s, u"1"_s, u"<u>第一問</u>"_s);
+    auto window = Open();
+    ExpectShownAsTyped(window->findChild<QLabel*>(u"TitleLbl"_s), u"<b>表計算</b>"_s);
+    ExpectShownAsTyped(window->findChild<QLabel*>(u"QuestionLbl"_s), u"<i>小問</i>"_s);
+    ExpectShownAsTyped(window->findChild<QLabel*>(u"ToiLbl1"_s), u"<u>第一問</u>"_s);
 }
 
 TEST_F(TestWindowTest, SubQuestionModeGoesThroughTheHeadingsToTheFirstSubQuestion) {

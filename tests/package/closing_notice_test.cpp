@@ -2,6 +2,7 @@
 
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "support/label_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,17 @@ TEST(ClosingNoticeTest, WrappedLinesFitTheWidthAndKeepEveryCharacter) {
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), 655) << line.toStdString();
     EXPECT_EQ(WrappedLines(u"/home/exam"_s, font, 655), QStringList{u"/home/exam"_s});
+}
+
+TEST(ClosingNoticeTest, NamesThatLookLikeMarkupAreShownAsTyped) {
+    // The name carries the venue code and examinee number the candidate typed.
+    const QString file = u"<b>12345_EL_1_2016_10_A_20240510_<i>101［K］提出用答案(1).kdz"_s;
+    TfrmKDTF0020 notice;
+    notice.FileName = u"/home/<u>exam/"_s + file;
+    QTimer::singleShot(0, &notice, [&notice] { notice.done(kModalResultOk); });
+    notice.exec();
+    ExpectShownAsTyped(notice.findChild<QLabel*>(u"TouanFileNameLbl"_s), file);
+    ExpectShownAsTyped(notice.findChild<QLabel*>(u"TouanFilePathLbl"_s), u"/home/<u>exam"_s);
 }
 
 TEST(ClosingNoticeTest, ShowsFolderAndFileAndClosesWithItsButton) {

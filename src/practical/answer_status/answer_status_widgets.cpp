@@ -1,8 +1,10 @@
 #include "practical/answer_status/answer_status_widgets.h"
 
 #include "common/dialog_form.h"
+#include "common/exam_files.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
+#include "controls/widget_helpers.h"
 #include "platform/program_launcher.h"
 
 #include <QCheckBox>
@@ -30,24 +32,17 @@ QColor ColorOf(ItemColor color) {
 
 QLabel* NewStatusLabel(QWidget* parent, const QString& name, const QString& text,
                        const QRect& geometry, const QColor& color) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    QLabel* label = NewLabel(parent, name, text);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColor(label, color);
-    SetLabelText(label, text);
     return label;
 }
 
 QWidget* NewStatusPanel(QWidget* parent, const QString& name, const QColor& color,
                         const QRect& geometry) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
+    QWidget* panel = NewPanel(parent, name, color);
     panel->setGeometry(geometry);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, color);
-    panel->setPalette(palette);
     return panel;
 }
 
@@ -63,15 +58,9 @@ void SetCaption(QCheckBox* box, const QString& caption) {
     box->setAccessibleName(caption);
 }
 
-void SetLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(text.isEmpty() ? label->objectName() : text);
-}
-
 QLabel* NewLinkImage(QWidget* parent, const QString& name, const QString& hint,
                      const QPoint& topLeft) {
-    auto* image = new QLabel(parent);
-    image->setObjectName(name);
+    QLabel* image = NewLabel(parent, name);
     image->setAccessibleName(hint);
     image->setToolTip(hint);
     image->setCursor(Qt::PointingHandCursor);
@@ -86,7 +75,7 @@ QSize LinkImageSize(int dpi) {
 
 void LoadLinkImage(QLabel* image, const QString& fileName, int dpi) {
     image->resize(LinkImageSize(dpi));
-    image->setPixmap(QPixmap(ProgramPath(u"system/Image/"_s + fileName)));
+    image->setPixmap(QPixmap(ProgramPath(ImagePath(fileName))));
 }
 
 void OpenAnswerFolder() {

@@ -25,7 +25,6 @@ QWidget* NewStatusPanel(QWidget* parent, const QString& name, const QColor& colo
                         const QRect& geometry);
 QCheckBox* NewStatusCheckBox(QWidget* parent, const QString& name, const QRect& geometry);
 void SetCaption(QCheckBox* box, const QString& caption);
-void SetLabelText(QLabel* label, const QString& text);
 
 // ZitugiSImg and UpdateSImg: system/Image/<fileName> drawn scaled into 42 × 24 at 96 pixels per
 // inch (0.4375 and 0.25 of the display's pixels per inch), with a hand cursor; nothing is drawn

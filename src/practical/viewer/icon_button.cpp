@@ -1,5 +1,6 @@
 #include "practical/viewer/icon_button.h"
 
+#include "common/exam_files.h"
 #include "common/program_folder.h"
 
 #include <QMouseEvent>
@@ -17,7 +18,7 @@ IconButton::IconButton(QWidget* parent, const QString& name, const QString& hint
 
 void IconButton::SetImage(const QString& file, QSize size) {
     imageFile_ = file;
-    QPixmap pixmap(ProgramPath(u"system/Image/"_s + file));
+    QPixmap pixmap(ProgramPath(ImagePath(file)));
     if (!pixmap.isNull())
         pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     setPixmap(pixmap);

@@ -1,5 +1,7 @@
 #include "practical/viewer/picture_view.h"
 
+#include "common/window_helpers.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -49,11 +51,8 @@ PictureView::PictureView(QWidget* parent, ViewerCopy copy)
     setObjectName(u"MihonScBox"_s);
     setAccessibleName(u"MihonScBox"_s);
     setFrameShape(QFrame::NoFrame);
-    viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Window);
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, QColor(kAreaGrey));
-    viewport()->setPalette(palette);
+    FillBackground(viewport(), QColor(kAreaGrey));
     verticalScrollBar()->setSingleStep(kLineStep);
     horizontalScrollBar()->setSingleStep(
         copy == ViewerCopy::Embedded ? kLineStep : kDetachedHorizontalLineStep);

@@ -29,17 +29,6 @@ constexpr int kIconSide = 20;
 constexpr QRgb kFrameGrey = 0xFF454545;
 constexpr QRgb kTitleBlue = 0xFF9DC3E6;
 
-QWidget* NewPanel(QWidget* parent, const QString& name, QRgb color) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    panel->setAccessibleName(name);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor(color));
-    panel->setPalette(palette);
-    return panel;
-}
-
 Qt::CursorShape SizingCursor(SizingHit hit) {
     switch (hit) {
         case SizingHit::TopLeft:
@@ -79,10 +68,7 @@ TfrmKDSM0010::TfrmKDSM0010(QWidget* ownerWindow, SampleWindowOwner* owner, const
       ownerWindow_(ownerWindow),
       owner_(owner) {
     setObjectName(u"frmKDSM0010"_s);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(kFrameGrey));
-    setPalette(palette);
+    FillBackground(this, QColor(kFrameGrey));
     setMouseTracking(true);
     setMinimumSize(DPI_MIM_SUB_SIZE_WIDTH, DPI_MIM_SUB_SIZE_HEIGHT);
     BuildControls();
@@ -98,13 +84,8 @@ void TfrmKDSM0010::BuildControls() {
     titlePnl_->installEventFilter(this);
     titleLbl_ = new TplLabel(titlePnl_);
     titleLbl_->setObjectName(u"ShiagariTitleLbl"_s);
-    titleLbl_->setTextFormat(Qt::PlainText);
-    QFont font(u"メイリオ"_s);
-    font.setPixelSize(ScaleForDpi(kTitleFont, DPI));
-    titleLbl_->setFont(font);
-    QPalette palette = titleLbl_->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    titleLbl_->setPalette(palette);
+    SetFontPixels(titleLbl_, ScaleForDpi(kTitleFont, DPI), u"メイリオ"_s);
+    SetTextColor(titleLbl_, Qt::white);
     titleLbl_->installEventFilter(this);
     dockImg_ = new IconButton(titlePnl_, u"ShiagariMimMaxImg"_s, kDockHint);
     const int side = ScaleForDpi(kIconSide, DPI);

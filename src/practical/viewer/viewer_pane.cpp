@@ -3,6 +3,7 @@
 #include "common/operation_log.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
+#include "common/window_helpers.h"
 #include "practical/viewer/icon_button.h"
 #include "practical/viewer/picture_view.h"
 #include "practical/viewer/viewer_settings.h"
@@ -73,10 +74,7 @@ void ViewerPane::BuildToolbar() {
     toolbar_ = new QWidget(this);
     toolbar_->setObjectName(Copy == ViewerCopy::Detached ? u"Panel7"_s : u"ShiagariBtnTitlePnl"_s);
     toolbar_->setAccessibleName(toolbar_->objectName());
-    toolbar_->setAutoFillBackground(true);
-    QPalette palette = toolbar_->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    toolbar_->setPalette(palette);
+    FillBackground(toolbar_, Qt::white);
 
     minusImg_ = new IconButton(toolbar_, u"ShiagariMinusImg"_s, kMinusHint);
     standardImg_ = new IconButton(toolbar_, u"Shiagari100Img"_s, kStandardHint);
