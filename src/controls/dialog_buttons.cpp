@@ -36,7 +36,8 @@ void StylePageButton(TplButton* button, const QString& name, const QString& capt
     button->setObjectName(name);
     button->SetButtonStyle(TplButtonStyle::bsRoundRect);
     button->SetGradation(false);
-    button->SetColor(QColor(QRgb(0xFF000000u | rgb)));
+    // QColor takes an RGB value as fully opaque.
+    button->SetColor(QColor(rgb));
     button->SetFontColor(Qt::white);
     button->setToolTip(hint);
     button->CaptionA().SetCaption(caption);

@@ -3,7 +3,6 @@
 #include "common/exam_files.h"
 #include "common/rounding.h"
 #include "controls/widget_helpers.h"
-#include "flow/step_header.h"
 
 #include <QLabel>
 

@@ -1,7 +1,6 @@
 #include "flow/linkage_page_layout.h"
 
 #include "common/rounding.h"
-#include "flow/step_header.h"
 
 namespace kd {
 namespace {

@@ -5,7 +5,6 @@
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
 #include "flow/notes_pages.h"
-#include "flow/step_header.h"
 #include "wbui/wb_container.h"
 
 #include <QFileInfo>

@@ -10,7 +10,6 @@
 #include "flow/notes_pages.h"
 #include "flow/page_placement.h"
 #include "flow/program_start.h"
-#include "flow/step_header.h"
 #include "platform/display_screen.h"
 #include "wbui/wb_container.h"
 

@@ -8,10 +8,7 @@
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
 #include "flow/examinee_info.h"
-#include "flow/notes_page_parts.h"
-#include "flow/part_status.h"
 #include "flow/start_page_info.h"
-#include "flow/step_header.h"
 
 #include <QFrame>
 #include <QImage>

@@ -2,7 +2,6 @@
 
 #include "common/rounding.h"
 #include "controls/widget_helpers.h"
-#include "flow/step_header.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -7,8 +7,6 @@
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
 #include "flow/examinee_info.h"
-#include "flow/notes_page_parts.h"
-#include "flow/step_header.h"
 #include "knowledge/question_set.h"
 #include "knowledge/sample_result_grid.h"
 #include "knowledge/sample_result_layout.h"

@@ -6,31 +6,21 @@
 #include "knowledge/answer_sheet.h"
 #include "knowledge/question_navigation.h"
 #include "knowledge/question_pane.h"
-#include "knowledge/test_title.h"
-#include "knowledge/test_window_rules.h"
+#include "knowledge/test_window_controls.h"
 
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
-class QComboBox;
-class QLabel;
-class QScrollArea;
-class QSplitter;
-class QTreeWidget;
 class QTreeWidgetItem;
-class QWebEngineView;
 
 namespace kd {
 
-class AnswerSheetRows;
 class ExamClock;
-class TNkTransparent;
 class TWBContainer;
 class TfrmKDBG0020;
 class TfrmKDMT0010;
-class TplButton;
 
 class TfrmKDMainT : public TfrmKDForm {
     Q_OBJECT
@@ -117,30 +107,7 @@ private:
     bool closed_ = false;
     bool inEndFlow_ = false;
 
-    QWidget* midashiPnl_ = nullptr;
-    QLabel* titleLbl_ = nullptr;
-    TplButton* tyuiBtn_ = nullptr;
-    QWidget* timeProgress1Pnl_ = nullptr;
-    QWidget* timeProgress2Pnl_ = nullptr;
-    QLabel* timeProgressLbl_ = nullptr;
-    TplButton* endBtn_ = nullptr;
-    QSplitter* splitter_ = nullptr;
-    QWidget* selectPnl_ = nullptr;
-    QLabel* questionLbl_ = nullptr;
-    QTreeWidget* questionTree_ = nullptr;
-    QWidget* mainPnl_ = nullptr;
-    QLabel* mondaiMinusImg_ = nullptr;
-    QLabel* mondai100Img_ = nullptr;
-    QLabel* mondaiPlusImg_ = nullptr;
-    QComboBox* printCmb_ = nullptr;
-    TplButton* backBtn_ = nullptr;
-    TplButton* nextBtn_ = nullptr;
-    QWidget* browserArea_ = nullptr;
-    QWebEngineView* questionBrowser_ = nullptr;
-    TNkTransparent* nkTransparent_ = nullptr;
-    QWidget* kaitoPnl_ = nullptr;
-    QScrollArea* kaitoScrollBox_ = nullptr;
-    AnswerSheetRows* rows_ = nullptr;
+    KnowledgeWindowControls controls_;
 };
 
 // Creates the knowledge test window of part buKbn over owner, runs it modally and releases it.
