@@ -72,6 +72,7 @@ int RunChild(int argc, char** argv, const QString& examFolder, qint64 startedAtN
     kd::UseJapaneseFontAliases();
     kd::PrepareWebEngine();
     kd::KdApplication app(argc, argv);
+    kd::InstallExceptionHandler();
     kd::SetProgramFolder(examFolder);
     kd::RecordingMessagePresenter boxes;
     kd::TfrmKDBG0010 window(kd::StartOptions{u"1"_s, true, false});

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     kd::UseJapaneseFontAliases();
     kd::PrepareWebEngine();
     kd::KdApplication app(argc, argv);
+    kd::InstallExceptionHandler();
     const QString ownFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (!kd::AcquireSingleInstanceLock(ownFileName))
         return 0;

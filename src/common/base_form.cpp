@@ -1,6 +1,5 @@
 #include "common/base_form.h"
 
-#include "common/exception_handler.h"
 #include "common/rounding.h"
 #include "common/window_helpers.h"
 
@@ -44,9 +43,7 @@ int CenteredPosition(int outer, int size) {
 }
 
 TfrmKDForm::TfrmKDForm(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags | Qt::FramelessWindowHint) {
-    InstallExceptionHandler();
-}
+    : QWidget(parent, flags | Qt::FramelessWindowHint) {}
 
 void TfrmKDForm::ApplyBaseFont() {
     const QString family = BaseFontFamily();

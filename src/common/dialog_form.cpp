@@ -1,7 +1,6 @@
 #include "common/dialog_form.h"
 
 #include "common/base_form.h"
-#include "common/exception_handler.h"
 #include "common/window_helpers.h"
 
 #include <QFrame>
@@ -23,7 +22,6 @@ constexpr int kTitleLeft = 10;
 
 TfrmKDDialogForm::TfrmKDDialogForm(QWidget* owner, const QSize& clientSize)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    InstallExceptionHandler();
     QFont font(BaseFontFamily());
     font.setPixelSize(kDialogFontPixelSize);
     setFont(font);

@@ -12,8 +12,8 @@ namespace kd {
 // button, titled with the application title (QGuiApplication::applicationDisplayName()).
 void HandleException(const QString& message);
 
-// Makes HandleException the handler of errors escaping event handlers; until then they are only
-// written to the debug output.
+// Makes HandleException the handler of errors escaping event handlers, for the whole process; the
+// program does it at start-up. Until then they are only written to the debug output.
 void InstallExceptionHandler();
 
 // Runs call and returns its result; an exception escaping it goes to the handler and gives false.

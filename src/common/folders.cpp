@@ -71,7 +71,7 @@ QString WithoutExtension(const QString& path) {
 }  // namespace
 
 FolderDeleteError::FolderDeleteError(const QString& path, const QString& text)
-    : std::runtime_error((path + u": "_s + text).toStdString()), path_(path), text_(text) {}
+    : Error(path + u": "_s + text, text), path_(path) {}
 
 QString AddTrailingBackslash(const QString& text) {
     return text.endsWith(u'/') ? text : text + u'/';

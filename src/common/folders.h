@@ -2,23 +2,22 @@
 // attributes.
 #pragma once
 
+#include "common/error.h"
+
 #include <QFlags>
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
 
 namespace kd {
 
 // An entry of a folder tree could not be deleted; Text() is the system's error text.
-class FolderDeleteError : public std::runtime_error {
+class FolderDeleteError : public Error {
 public:
     FolderDeleteError(const QString& path, const QString& text);
     QString Path() const { return path_; }
-    QString Text() const { return text_; }
 
 private:
     QString path_;
-    QString text_;
 };
 
 // On Linux a hidden entry is one whose name starts with '.', which no attribute change can undo;

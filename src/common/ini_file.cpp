@@ -110,9 +110,6 @@ QString ReplaceFile(const QString& filePath, const QByteArray& nativePath, QByte
 
 }  // namespace
 
-IniWriteError::IniWriteError(const QString& text)
-    : std::runtime_error(text.toStdString()), text_(text) {}
-
 QString ReadIniFileString(const QString& filePath, QStringView section, QStringView key) {
     return IniValue(FileContent(filePath), section, key);
 }

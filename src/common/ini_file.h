@@ -1,21 +1,18 @@
 // INI access with Windows private-profile semantics, on CP932, UTF-8 and UTF-16 files.
 #pragma once
 
+#include "common/error.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <stdexcept>
 
 namespace kd {
 
 // A raising INI write failed in all its attempts; Text() names the file and the system error.
-class IniWriteError : public std::runtime_error {
+class IniWriteError : public Error {
 public:
-    explicit IniWriteError(const QString& text);
-    QString Text() const { return text_; }
-
-private:
-    QString text_;
+    using Error::Error;
 };
 
 // Paths relative to the program folder ("system/1/setup.ini").

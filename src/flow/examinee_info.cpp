@@ -1,13 +1,13 @@
 #include "flow/examinee_info.h"
 
 #include "common/dates.h"
+#include "common/error.h"
 #include "common/exam_files.h"
 #include "common/ini_file.h"
 #include "common/rounding.h"
 #include "flow/examinee_input.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -29,7 +29,7 @@ int FirstBirthYear() {
         text = u"1900"_s;
     const std::optional<qint32> year = TextToInt32(text);
     if (!year) {
-        throw std::runtime_error(u"'%1' は有効な整数ではありません。"_s.arg(text).toStdString());
+        throw Error(u"'%1' は有効な整数ではありません。"_s.arg(text));
     }
     return *year;
 }

@@ -155,9 +155,6 @@ QString AnswerFileLine(const AnswerFileHeader& header, const AnswerSheet& sheet)
     return fields.join(u',');
 }
 
-AnswerFileError::AnswerFileError(const QString& text)
-    : std::runtime_error(text.toStdString()), text_(text) {}
-
 void WriteAnswerFile(const QString& buKbn, const QString& line) {
     const QString path = ProgramPath(AnswerSheetPath(buKbn));
     QSaveFile file(path);

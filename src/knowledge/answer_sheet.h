@@ -2,13 +2,12 @@
 // a.csv in which every answer is saved the moment it is given.
 #pragma once
 
+#include "common/error.h"
 #include "knowledge/question_set.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <stdexcept>
 
 namespace kd {
 
@@ -81,13 +80,9 @@ AnswerFileHeader ReadAnswerFileHeader(const QString& buKbn);
 QString AnswerFileLine(const AnswerFileHeader& header, const AnswerSheet& sheet);
 
 // a.csv could not be replaced; what() and Text() name the file and the system's error.
-class AnswerFileError : public std::runtime_error {
+class AnswerFileError : public Error {
 public:
-    explicit AnswerFileError(const QString& text);
-    QString Text() const { return text_; }
-
-private:
-    QString text_;
+    using Error::Error;
 };
 
 // Replaces system/<buKbn>/a.csv by the line and CR LF in CP932, in one atomic step: a crash or a

@@ -11,9 +11,6 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 
-ArchivePasswordError::ArchivePasswordError(const QString& text)
-    : std::runtime_error(text.toStdString()), text_(text) {}
-
 QString ArchivePasswordSettingPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            u"/kdexam/archive-password"_s;

@@ -2,21 +2,17 @@
 // exam folder when there is one, else the build's default. It is never logged or shown.
 #pragma once
 
+#include "common/error.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <stdexcept>
 
 namespace kd {
 
 // The setting cannot be used; Text() says why without the password.
-class ArchivePasswordError : public std::runtime_error {
+class ArchivePasswordError : public Error {
 public:
-    explicit ArchivePasswordError(const QString& text);
-    QString Text() const { return text_; }
-
-private:
-    QString text_;
+    using Error::Error;
 };
 
 // <user configuration folder>/kdexam/archive-password

@@ -114,9 +114,6 @@ bool WorthDeflating(QByteArrayView head) {
     return (packed.size() - 10) * 10 < head.size() * 9;
 }
 
-ArchiveError::ArchiveError(const QString& text)
-    : std::runtime_error(text.toStdString()), text_(text) {}
-
 void WriteEncryptedArchive(const QString& path, const QList<ArchiveEntry>& entries,
                            const QByteArray& password) {
     int code = 0;

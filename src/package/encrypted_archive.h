@@ -2,6 +2,7 @@
 // the traditional PKWARE encryption, and reading them back with the password.
 #pragma once
 
+#include "common/error.h"
 #include "package/answer_package_contents.h"
 
 #include <QByteArray>
@@ -12,20 +13,15 @@
 #include <QStringList>
 
 #include <functional>
-#include <stdexcept>
 
 struct zip;
 
 namespace kd {
 
 // Text() names the archive or the entry and the library's or the system's error.
-class ArchiveError : public std::runtime_error {
+class ArchiveError : public Error {
 public:
-    explicit ArchiveError(const QString& text);
-    QString Text() const { return text_; }
-
-private:
-    QString text_;
+    using Error::Error;
 };
 
 // Adds the entries to the archive at path, creating it when missing; an archive already there is

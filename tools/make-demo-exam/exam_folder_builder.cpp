@@ -334,9 +334,6 @@ private:
 
 }  // namespace
 
-ExamFolderError::ExamFolderError(const QString& text)
-    : std::runtime_error(text.toStdString()), text_(text) {}
-
 QString ProgramCopyName(int number, const QString& name) {
     return u'[' + QString::number(number) + u']' + name + ExecutableSuffix();
 }

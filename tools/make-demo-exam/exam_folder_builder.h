@@ -2,20 +2,16 @@
 // copies.
 #pragma once
 
+#include "common/error.h"
 #include "exam_folder_plan.h"
 
 #include <QString>
-#include <stdexcept>
 
 namespace kd {
 
-class ExamFolderError : public std::runtime_error {
+class ExamFolderError : public Error {
 public:
-    explicit ExamFolderError(const QString& text);
-    QString Text() const { return text_; }
-
-private:
-    QString text_;
+    using Error::Error;
 };
 
 inline constexpr char16_t kAnswerFileCopyName[] = u"答案ファイル作成";
