@@ -42,7 +42,8 @@ public:
 
     // False: the part must not be sat now and the program closes.
     bool CheckPartStatus();
-    // After the part's test: starts the next unfinished part's copy or finishes the exam, then closes.
+    // After the part's test: starts the next unfinished part's copy or finishes the exam, then
+    // closes.
     void GoToNextPart();
 
     void NextBtnClick() override;
