@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 #include "common/window_helpers.h"
+#include "common/window_stacking.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +44,7 @@ int CenteredPosition(int outer, int size) {
 }
 
 TfrmKDForm::TfrmKDForm(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags | Qt::FramelessWindowHint) {}
+    : QWidget(parent, ProgramWindowFlags(flags | Qt::FramelessWindowHint, parent)) {}
 
 void TfrmKDForm::ApplyBaseFont() {
     const QString family = BaseFontFamily();

@@ -23,7 +23,8 @@ class TfrmKDForm : public QWidget {
     Q_OBJECT
 
 public:
-    // Qt::Widget as flags places the form inside another window (a page of the main window).
+    // Qt::Widget as flags places the form inside another window (a page of the main window). A
+    // window stacks as every window of the program does (common/window_stacking.h).
     explicit TfrmKDForm(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
 
     // Sets the base font's name (sizes, styles and colours stay) on every control that takes it;

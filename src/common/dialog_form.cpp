@@ -2,6 +2,7 @@
 
 #include "common/base_form.h"
 #include "common/window_helpers.h"
+#include "common/window_stacking.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,7 +22,7 @@ constexpr int kTitleLeft = 10;
 }  // namespace
 
 TfrmKDDialogForm::TfrmKDDialogForm(QWidget* owner, const QSize& clientSize)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QDialog(owner, ProgramWindowFlags(Qt::Dialog | Qt::FramelessWindowHint, owner)) {
     QFont font(BaseFontFamily());
     font.setPixelSize(kDialogFontPixelSize);
     setFont(font);

@@ -1,5 +1,6 @@
 // The look every dialog of the program shares: a 1-pixel grey frame, a blue title bar whose white
-// caption drags the window, a white body; centred on the screen and topmost when shown.
+// caption drags the window, a white body; centred on the screen when shown, stacked above its
+// owner.
 #pragma once
 
 #include <QColor>

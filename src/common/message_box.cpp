@@ -1,11 +1,14 @@
 #include "common/message_box.h"
 
 #include "common/window_helpers.h"
+#include "common/window_stacking.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -54,13 +57,47 @@ QList<ButtonSpec> ButtonSpecs(MessageButtons buttons) {
     return {ok};
 }
 
+// Raises the box whenever the window it belongs to comes onto the screen while the box is open.
+// A window manager keeps the box above anyway; on a screen without one, a window that shows its
+// box while it is being shown, or whose native window is made anew for its embedded browser,
+// would otherwise cover its own modal box.
+class KeepAboveOwner : public QObject {
+public:
+    KeepAboveOwner(QWidget* box, QWidget* owner) : box_(box), owner_(owner) {
+        if (!owner_)
+            return;
+        owner_->installEventFilter(this);
+        Watch();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == owner_ && event->type() == QEvent::WinIdChange)
+            Watch();
+        else if (watched != owner_ && event->type() == QEvent::Expose)
+            box_->raise();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Watch() {
+        if (QWindow* handle = owner_->windowHandle())
+            handle->installEventFilter(this);
+    }
+
+    QWidget* box_;
+    QPointer<QWidget> owner_;
+};
+
 }  // namespace
 
 MessageResult QtMessagePresenter::Present(QWidget* owner, const MessageBoxContent& content) {
-    QWidget* parent = owner ? owner->window() : QApplication::activeWindow();
+    QWidget* parent = owner ? owner->window() : FrontWindow();
     QMessageBox box(ToQt(content.Icon), content.Title,
                     QString(content.Text).replace(u"\r\n"_s, u"\n"_s), QMessageBox::NoButton,
-                    parent);
+                    parent,
+                    ProgramWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint, parent));
+    box.setObjectName(u"MessageBox"_s);
     box.setTextFormat(Qt::PlainText);
     const QList<ButtonSpec> specs = ButtonSpecs(content.Buttons);
     for (const ButtonSpec& spec : specs) {
@@ -69,6 +106,7 @@ MessageResult QtMessagePresenter::Present(QWidget* owner, const MessageBoxConten
         if (spec.Result == content.DefaultButton)
             box.setDefaultButton(button);
     }
+    const KeepAboveOwner keepAbove(&box, parent);
     box.show();
     BringWindowToFront(&box);
     box.exec();

@@ -13,11 +13,12 @@ namespace kd {
 class MessagePresenter {
 public:
     virtual ~MessagePresenter() = default;
-    // Shows a modal box over owner (nullptr: the active window) and returns the button pressed.
+    // Shows a modal box over owner (nullptr: the modal or active window) and returns the button
+    // pressed.
     virtual MessageResult Present(QWidget* owner, const MessageBoxContent& content) = 0;
 };
 
-// The real boxes, brought to the foreground.
+// The real boxes, stacked like every window of the program and brought to the foreground.
 class QtMessagePresenter final : public MessagePresenter {
 public:
     MessageResult Present(QWidget* owner, const MessageBoxContent& content) override;

@@ -7,6 +7,7 @@
 #include "common/operation_log.h"
 #include "common/time_source.h"
 #include "common/window_helpers.h"
+#include "common/window_stacking.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
@@ -61,8 +62,6 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
     TyuiFlg = HasNotesPages(BuKbn);
 
     FillBackground(this, Qt::white);
-    if (!DebugFlg)
-        setWindowFlag(Qt::WindowStaysOnTopHint);
 
     header_ = new MainHeader(this);
     header_->ShowIndicator(false);
@@ -110,6 +109,7 @@ void TfrmKDBG0010::showEvent(QShowEvent* event) {
 
 void TfrmKDBG0010::FormShow() {
     WriteLog(kScreen + QStringLiteral("受験プログラム表示処理"), BuKbn);
+    SetProgramWindowsTopmost(!DebugFlg);
     FirstFlg = true;
     // The first activation follows the show, once the window is on the screen.
     QMetaObject::invokeMethod(this, &TfrmKDBG0010::FirstActivation, Qt::QueuedConnection);
@@ -360,12 +360,8 @@ void TfrmKDBG0010::FreeStagePages() {
 }
 
 void TfrmKDBG0010::SetTopmost(bool topmost) {
-    if (DebugFlg)
-        return;
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (visible)
-        show();
+    if (!DebugFlg)
+        SetProgramWindowsTopmost(topmost);
 }
 
 void TfrmKDBG0010::CloseImgClick() {

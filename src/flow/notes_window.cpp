@@ -31,9 +31,7 @@ constexpr quint32 kNeutralColor = 0x2F5598;
 }  // namespace
 
 TfrmKDTP0040::TfrmKDTP0040(TfrmKDBG0020* owner, std::optional<int> dpi)
-    // Topmost from its first show on, above the test window and the background.
-    : TfrmKDForm(owner, Qt::Window | Qt::WindowStaysOnTopHint),
-      controls_(BuildNotesPage(this, dpi.value_or(ScreenDpi()))) {
+    : TfrmKDForm(owner, Qt::Window), controls_(BuildNotesPage(this, dpi.value_or(ScreenDpi()))) {
     setObjectName(u"frmKDTP0040"_s);
     FillBackground(this, Qt::white);
     const int pageDpi = dpi.value_or(ScreenDpi());
@@ -116,9 +114,6 @@ TfrmKDBG0020::TfrmKDBG0020(QWidget* owner) : TfrmKDForm(owner, Qt::Window) {
                             QCoreApplication::arguments().mid(1));
     BuKbn = options.BuKbn;
     DebugFlg = options.DebugFlg;
-    // Like the main window: above everything unless the program runs for debugging.
-    if (!DebugFlg)
-        setWindowFlag(Qt::WindowStaysOnTopHint);
     setGeometry(CurrentDisplayScreen().ScreenGeometry());
     header_ = new MainHeader(this);
     footer_ = new FooterBand(this, header_->Dpi());
@@ -126,7 +121,6 @@ TfrmKDBG0020::TfrmKDBG0020(QWidget* owner) : TfrmKDForm(owner, Qt::Window) {
 }
 
 void TfrmKDBG0020::ShowModal() {
-    setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(this, &TfrmKDBG0020::Closed, &loop, &QEventLoop::quit);
     show();
@@ -168,6 +162,9 @@ void TfrmKDBG0020::FormActivate() {
     bands.FooterHeight = footer_->height();
     const QRect place = PlacePage(bands, PriFrmKDTP0040->size());
     PriFrmKDTP0040->setGeometry(place.translated(geometry().topLeft()));
+    // The page in front carries the modality: window managers keep a modal window above the
+    // window it belongs to, but may also lift it above that window's own pages.
+    PriFrmKDTP0040->setWindowModality(Qt::ApplicationModal);
     PriFrmKDTP0040->show();
 }
 

@@ -60,7 +60,8 @@ public:
     // Created at the first activation.
     TfrmKDTP0040* PriFrmKDTP0040 = nullptr;
 
-    // Shows the window modally and returns when it has been closed.
+    // Shows the window with its page, which blocks every other window of the program, and
+    // returns when it has been closed.
     void ShowModal();
 
 Q_SIGNALS:

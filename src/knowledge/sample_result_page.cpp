@@ -70,7 +70,6 @@ TfrmKDMT0020::TfrmKDMT0020(QWidget* owner, StageActions& actions, const QString&
     setObjectName(u"frmKDMT0020"_s);
     setWindowTitle(u"知識試験結果"_s);
     setAccessibleName(u"知識試験結果"_s);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(Scaled(kPageSize.width()), Scaled(kPageSize.height()));
     BuildControls();
     ApplyBaseFont();

@@ -215,8 +215,6 @@ bool TfrmKDMainT::ShowTimeSetup() {
     ShowFlg = true;
 
     log(u"７"_s);
-    if (!DebugFlg)
-        setWindowFlag(Qt::WindowStaysOnTopHint);
     if (!isVisible())
         show();
     if (QWidget* owner = parentWidget())

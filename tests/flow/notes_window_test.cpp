@@ -46,7 +46,8 @@ protected:
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return open && open->PriFrmKDTP0040 && open->PriFrmKDTP0040->isVisible(); },
                 kWindowTimeoutMs));
-            EXPECT_TRUE(open->isModal());
+            // The page in front carries the modality of the pair.
+            EXPECT_TRUE(open->PriFrmKDTP0040->isModal());
             use(*open, *open->PriFrmKDTP0040);
         });
         ShowNotesWindow(&testWindow, u"1"_s, &open);

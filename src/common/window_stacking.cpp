@@ -1,0 +1,50 @@
+#include "common/window_stacking.h"
+
+#include "common/stacking_rules.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace kd {
+namespace {
+
+bool& Topmost() {
+    static bool topmost = true;
+    return topmost;
+}
+
+// The window's type was settled when it was created; only the stays-on-top hint changes.
+void Restack(QWidget* window) {
+    const Qt::WindowFlags flags =
+        StackedWindowFlags(window->windowFlags(), window->windowType() == Qt::Dialog, Topmost());
+    if (flags == window->windowFlags())
+        return;
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(flags);
+}
+
+}  // namespace
+
+bool ProgramWindowsTopmost() {
+    return Topmost();
+}
+
+void SetProgramWindowsTopmost(bool topmost) {
+    Topmost() = topmost;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        Restack(window);
+}
+
+Qt::WindowFlags ProgramWindowFlags(Qt::WindowFlags flags, const QWidget* owner) {
+    return StackedWindowFlags(flags, owner != nullptr, Topmost());
+}
+
+QWidget* FrontWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+}  // namespace kd
