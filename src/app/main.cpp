@@ -34,6 +34,11 @@ int main(int argc, char** argv) {
     kd::InstallPartWindows(partWindows);
 
     kd::TfrmKDBG0010 mainWindow(kd::ParseStartArguments(ownFileName, arguments));
+    // The main window often closes while hidden (after a practical test, in answer-file creation),
+    // which would not count as the last window closing: its end is the process's end.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&mainWindow, &kd::TfrmKDBG0010::ProgramEnded, &app,
+                     [] { QCoreApplication::exit(0); });
     mainWindow.show();
     return app.exec();
 }

@@ -39,6 +39,8 @@ const QString kWriteFailed = QStringLiteral("E11システム情報の書き込�
 const QString kPartEnded = QStringLiteral("I11試験は終了しています。");
 const QString kMissingCopy = QStringLiteral("E11試験EXEが存在しません。");
 const QString kInvalidPartCode = QStringLiteral("E11受験プログラムの部番号が正しくありません。");
+const QString kNoTestWindow = QStringLiteral("E11試験画面を表示できません。");
+const QString kTestKind = QStringLiteral("試験区分：");
 
 TplButton* InvisibleButton(QWidget* parent, const QString& name, const QString& caption,
                            const QString& hint) {
@@ -313,14 +315,15 @@ void TfrmKDBG0010::StartBtnClick() {
     if (PrintKbn != kStageStart)
         return;
     FreeStagePages();
-    const bool knowledge = IsKnowledgePart(BuKbn);
+    const QString kind = ReadExamKind(BuKbn);
+    const bool knowledge = kind == u"1";
     PrintKbn = kStageTest;
-    bool held = true;
+    TestOutcome outcome = TestOutcome::Held;
     if (!knowledge) {
         hide();
         SetTopmost(false);
         try {
-            held = RunPracticalTest(this, BuKbn);
+            outcome = RunPracticalTest(this, BuKbn);
         } catch (...) {
             SetTopmost(true);
             throw;
@@ -328,17 +331,25 @@ void TfrmKDBG0010::StartBtnClick() {
         SetTopmost(true);
     } else {
         try {
-            held = RunKnowledgeTest(this, BuKbn);
+            outcome = RunKnowledgeTest(this, BuKbn);
         } catch (...) {
             show();
             throw;
         }
         show();
     }
-    if (!held) {
-        // A refused exam package: nothing is handed on and nothing is packaged.
-        CloseProgram();
-        return;
+    switch (outcome) {
+        case TestOutcome::Held:
+            break;
+        case TestOutcome::NoWindow:
+            show();
+            WriteLog(kScreen + kNoTestWindow + kTestKind + kind, BuKbn);
+            ShowCodedMessage(this, nullptr, kNoTestWindow, kTestKind + kind);
+            [[fallthrough]];
+        case TestOutcome::Refused:
+            // The part was not sat: nothing is handed on and nothing is packaged.
+            CloseProgram();
+            return;
     }
     if (knowledge && IsSampleEdition()) {
         PrintKbn = kStageSampleResult;
@@ -443,6 +454,7 @@ void TfrmKDBG0010::closeEvent(QCloseEvent* event) {
             page->hide();
     }
     event->accept();
+    Q_EMIT ProgramEnded();
 }
 
 }  // namespace kd

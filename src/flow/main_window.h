@@ -52,6 +52,10 @@ public:
     void CloseImgClick();
     void ShortCutSCTExecute();
 
+Q_SIGNALS:
+    // The window has closed: the program ends, whichever windows are still shown or hidden.
+    void ProgramEnded();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -8,18 +8,27 @@ PartWindows& Installed() {
     return windows;
 }
 
+TestOutcome Run(const std::function<TestOutcome(QWidget*, const QString&)>& window, QWidget* owner,
+                const QString& buKbn) {
+    return window ? window(owner, buKbn) : TestOutcome::NoWindow;
+}
+
 }  // namespace
 
 void InstallPartWindows(const PartWindows& windows) {
     Installed() = windows;
 }
 
-bool RunKnowledgeTest(QWidget* owner, const QString& buKbn) {
-    return !Installed().RunKnowledgeTest || Installed().RunKnowledgeTest(owner, buKbn);
+PartWindows InstalledPartWindows() {
+    return Installed();
 }
 
-bool RunPracticalTest(QWidget* owner, const QString& buKbn) {
-    return !Installed().RunPracticalTest || Installed().RunPracticalTest(owner, buKbn);
+TestOutcome RunKnowledgeTest(QWidget* owner, const QString& buKbn) {
+    return Run(Installed().RunKnowledgeTest, owner, buKbn);
+}
+
+TestOutcome RunPracticalTest(QWidget* owner, const QString& buKbn) {
+    return Run(Installed().RunPracticalTest, owner, buKbn);
 }
 
 StagePage* CreateSampleResultPage(QWidget* owner, StageActions& actions, const QString& buKbn) {

@@ -1,7 +1,7 @@
-// The test window each part opens at its start button, the page that follows a sample test and
-// the answer-file confirmation before the package is written.
+// The test windows a part opens at its start button, the page that follows a sample test and the
+// answer-file confirmation before the package is written.
 // They live in the folders of their own kind, which build on this one, so the program installs
-// them at start-up; until then a part's test ends at once.
+// them at start-up; a kind that is not installed has no test window.
 #pragma once
 
 #include <QString>
@@ -15,11 +15,20 @@ namespace kd {
 class StageActions;
 class StagePage;
 
+// How a part's test window ended.
+enum class TestOutcome {
+    // The test was sat and is over.
+    Held,
+    // The window refused the exam package and has said why; the program is to end.
+    Refused,
+    // There is no test window of that kind, or it could not be created: nothing was sat.
+    NoWindow,
+};
+
 struct PartWindows {
-    // Each runs its test window modally and returns when the test is over; false when the test
-    // could not be held (its package was refused) and the program is to end.
-    std::function<bool(QWidget* owner, const QString& buKbn)> RunKnowledgeTest;
-    std::function<bool(QWidget* owner, const QString& buKbn)> RunPracticalTest;
+    // Each runs its test window modally and returns when the test is over.
+    std::function<TestOutcome(QWidget* owner, const QString& buKbn)> RunKnowledgeTest;
+    std::function<TestOutcome(QWidget* owner, const QString& buKbn)> RunPracticalTest;
     // The sample-test result page (stage 50); nullptr when there is none to show.
     std::function<StagePage*(QWidget* owner, StageActions& actions, const QString& buKbn)>
         CreateSampleResultPage;
@@ -29,9 +38,10 @@ struct PartWindows {
 };
 
 void InstallPartWindows(const PartWindows& windows);
+PartWindows InstalledPartWindows();
 
-bool RunKnowledgeTest(QWidget* owner, const QString& buKbn);
-bool RunPracticalTest(QWidget* owner, const QString& buKbn);
+TestOutcome RunKnowledgeTest(QWidget* owner, const QString& buKbn);
+TestOutcome RunPracticalTest(QWidget* owner, const QString& buKbn);
 StagePage* CreateSampleResultPage(QWidget* owner, StageActions& actions, const QString& buKbn);
 // Without a confirmation installed the candidate stays on the examinee page.
 bool ConfirmAnswerFiles(QWidget* owner);

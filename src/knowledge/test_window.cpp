@@ -580,12 +580,12 @@ bool TfrmKDMainT::eventFilter(QObject* watched, QEvent* event) {
     return TfrmKDForm::eventFilter(watched, event);
 }
 
-bool RunKnowledgeTestWindow(QWidget* owner, const QString& buKbn) {
+TestOutcome RunKnowledgeTestWindow(QWidget* owner, const QString& buKbn) {
     // Guarded: a window that went with its owner is not freed twice.
     QPointer<TfrmKDMainT> window = new TfrmKDMainT(owner, buKbn);
     const bool goesOn = window->ShowModal();
     delete window;
-    return goesOn;
+    return goesOn ? TestOutcome::Held : TestOutcome::Refused;
 }
 
 }  // namespace kd

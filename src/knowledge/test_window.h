@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/base_form.h"
+#include "flow/part_windows.h"
 #include "knowledge/answer_sheet.h"
 #include "knowledge/question_navigation.h"
 #include "knowledge/question_pane.h"
@@ -111,7 +112,7 @@ private:
 };
 
 // Creates the knowledge test window of part buKbn over owner, runs it modally and releases it.
-// False when the exam package could not be sat and the program must end instead of going on.
-bool RunKnowledgeTestWindow(QWidget* owner, const QString& buKbn);
+// Refused when the exam package could not be sat and the program must end instead of going on.
+TestOutcome RunKnowledgeTestWindow(QWidget* owner, const QString& buKbn);
 
 }  // namespace kd

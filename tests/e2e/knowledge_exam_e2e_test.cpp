@@ -36,7 +36,7 @@ TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
     QProcess& first = run.Start(u"[1]"_s + part1);
 
     ASSERT_TRUE(first.waitForFinished(120000)) << run.ScriptResult(u"1"_s).toStdString();
-    EXPECT_EQ(run.ScriptResult(u"1"_s), u"done"_s);
+    EXPECT_EQ(run.ScriptResult(u"1"_s), u"ok: click EndBtn"_s) << "the copy ended on the last step";
     ASSERT_TRUE(
         run.WaitFor([&] { return run.ScriptResult(u"2"_s) == u"ok: click OkBtn"_s; }, 120000))
         << "part 2's copy, started by part 1: " << run.ScriptResult(u"2"_s).toStdString();

@@ -33,7 +33,11 @@ ProgramRun::~ProgramRun() {
 QProcess& ProgramRun::Start(const QString& copyName, const QStringList& arguments) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, desktop_ ? u"xcb"_s : u"offscreen"_s);
+    if (realBoxes_)
+        environment.insert(u"KD_E2E_SHOW_BOXES"_s, u"1"_s);
+    if (practical_)
+        environment.insert(u"KD_E2E_PRACTICAL"_s, u"1"_s);
     // Single-instance locks of this run stay apart from every other test's.
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
     environment.insert(u"KD_E2E_DIR"_s, runtime_.path());
@@ -83,6 +87,19 @@ QStringList ProgramRun::ScriptLog(const QString& part) const {
 void ProgramRun::Signal(const QString& name) const {
     QFile file(runtime_.filePath(name));
     file.open(QIODevice::WriteOnly);
+}
+
+QMap<QString, quint64> ProgramRun::Windows(const QString& fileName) const {
+    QMap<QString, quint64> windows;
+    QFile file(runtime_.filePath(fileName));
+    if (!WaitFor([&] { return file.exists(); }, 60000) || !file.open(QIODevice::ReadOnly))
+        return windows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() == 2)
+            windows.insert(fields[0], fields[1].toULongLong(nullptr, 16));
+    }
+    return windows;
 }
 
 bool ProgramRun::WaitFor(const std::function<bool()>& condition, int milliseconds) {

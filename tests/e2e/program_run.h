@@ -3,6 +3,7 @@
 
 #include "fixtures/exam_folder_fixture.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,6 +23,14 @@ public:
     explicit ProgramRun(const TestExamFolder& exam);
     ~ProgramRun();  // kills every copy still running
 
+    // Copies started from now on show their windows on the test's own screen (DISPLAY), where a
+    // window manager stacks them, instead of offscreen.
+    void ShowOnTheDesktop() { desktop_ = true; }
+    // Copies started from now on show their message boxes for real; scripts answer them.
+    void ShowMessageBoxes() { realBoxes_ = true; }
+    // In copies started from now on, a practical part's test is sat the moment it starts.
+    void SitPracticalTestsAtOnce() { practical_ = true; }
+
     // Starts the copy with this file name in the exam folder.
     QProcess& Start(const QString& copyName, const QStringList& arguments = {});
 
@@ -39,6 +48,9 @@ public:
     QStringList ScriptLog(const QString& part) const;
     // Lets the scripts' "await name" steps go on.
     void Signal(const QString& name) const;
+    // The windows a script's "windows FILE" step wrote down, by object name (native window ids),
+    // once it has; empty when it did not in time.
+    QMap<QString, quint64> Windows(const QString& fileName) const;
 
     // Polls until the condition holds; false after the time-out.
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 30000);
@@ -46,6 +58,9 @@ public:
 private:
     const TestExamFolder& exam_;
     QTemporaryDir runtime_;
+    bool desktop_ = false;
+    bool realBoxes_ = false;
+    bool practical_ = false;
     std::vector<std::unique_ptr<QProcess>> processes_;
 };
 

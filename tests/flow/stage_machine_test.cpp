@@ -1,7 +1,10 @@
 #include "flow/main_window.h"
 
+#include "common/dialog_form.h"
 #include "common/message_box.h"
 #include "common/program_folder.h"
+#include "common/text_codec.h"
+#include "common/window_stacking.h"
 #include "fixtures/exam_folder_fixture.h"
 #include "flow/examinee_page.h"
 #include "flow/linkage_page.h"
@@ -14,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -24,10 +28,19 @@ namespace {
 
 class StageMachineTest : public testing::Test {
 protected:
-    void SetUp() override { SetProgramFolder(exam_.Path()); }
+    // A knowledge test that is over as soon as it starts; the practical window is not installed.
+    void SetUp() override {
+        SetProgramFolder(exam_.Path());
+        InstallPartWindows({[](QWidget*, const QString&) { return TestOutcome::Held; }, {}, {}});
+    }
+    void TearDown() override {
+        InstallPartWindows({});
+        SetProgramWindowsTopmost(true);
+    }
 
-    std::unique_ptr<TfrmKDBG0010> Start(const QString& buKbn, bool next = false) {
-        auto window = std::make_unique<TfrmKDBG0010>(StartOptions{buKbn, true, next});
+    std::unique_ptr<TfrmKDBG0010> Start(const QString& buKbn, bool next = false,
+                                        bool debug = true) {
+        auto window = std::make_unique<TfrmKDBG0010>(StartOptions{buKbn, debug, next});
         window->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->PrintKbn != kStageNone; }, 10000));
         return window;
@@ -41,6 +54,11 @@ protected:
     }
 
     void RemoveNotes() { QFile::remove(exam_.FilePath(u"system/1/html/c/index1.html"_s)); }
+
+    static void ToTheStartScreen(TfrmKDBG0010& window) {
+        while (window.PrintKbn != kStageStart && window.PrintKbn < kStageTest)
+            window.NextBtnClick();
+    }
 
     TestExamFolder exam_;
     RecordingMessagePresenter boxes_;
@@ -194,16 +212,108 @@ TEST_F(StageMachineTest, SampleEditionShowsTheResultBeforeTheNextPart) {
 }
 
 TEST_F(StageMachineTest, RefusedTestEndsTheProgramWithoutHandingOn) {
-    InstallPartWindows({[](QWidget*, const QString&) { return false; }, {}, {}, {}});
+    InstallPartWindows({[](QWidget*, const QString&) { return TestOutcome::Refused; }, {}, {}, {}});
     auto window = Start(u"1"_s);
     window->NextBtnClick();
     window->NextBtnClick();
     window->StartBtnClick();
-    InstallPartWindows({});
 
     EXPECT_TRUE(boxes_.Messages().isEmpty()) << "no next part is looked for";
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->CloseFlg);
+}
+
+TEST_F(StageMachineTest, PartWithoutItsTestWindowIsNotSat) {
+    struct Row {
+        const char* name;
+        QString part;
+        TestOutcome knowledge;
+        QString kind;
+    };
+    const Row rows[] = {
+        {"practical part, no practical window in the program", u"2"_s, TestOutcome::Held, u"2"_s},
+        {"knowledge window that could not be created", u"1"_s, TestOutcome::NoWindow, u"1"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestExamFolder exam;
+        SetProgramFolder(exam.Path());
+        QFile answers(exam.FilePath(u"system/1/a.csv"_s));
+        ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+        answers.write("03,1,12345,1001,2\r\n");
+        answers.close();
+        const QStringList answerFolder =
+            QDir(exam.FilePath(u"実技用"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_FALSE(answerFolder.isEmpty());
+        const TestOutcome knowledge = row.knowledge;
+        InstallPartWindows({[knowledge](QWidget*, const QString&) { return knowledge; }, {}, {}});
+        RecordingMessagePresenter boxes;
+
+        auto window = Start(row.part, false, false);
+        ToTheStartScreen(*window);
+        window->StartBtnClick();
+
+        ASSERT_EQ(boxes.Messages().size(), 1);
+        EXPECT_EQ(boxes.Messages()[0].Content.Title, u"エラー"_s);
+        EXPECT_EQ(boxes.Messages()[0].Content.Text,
+                  u"試験画面を表示できません。\r\n\r\n試験区分："_s + row.kind);
+        EXPECT_TRUE(window->CloseFlg);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(ProgramWindowsTopmost()) << "the topmost state is back";
+        const QString setup = u"system/"_s + row.part + u"/setup.ini"_s;
+        EXPECT_EQ(exam.Ini(setup, u"基本情報"_s, u"正常終了"_s), QString());
+        EXPECT_EQ(exam.Bytes(u"system/1/a.csv"_s), "03,1,12345,1001,2\r\n");
+        EXPECT_EQ(
+            QDir(exam.FilePath(u"実技用"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            answerFolder);
+        EXPECT_TRUE(
+            QDir(exam.ParentPath()).entryList({u"*.kdz"_s, u"*.zip"_s}, QDir::Files).isEmpty())
+            << "nothing is packaged";
+        EXPECT_TRUE(DecodeCp932(exam.Bytes(u"system/"_s + row.part + u"/log.txt"_s))
+                        .contains(u"\tKDBG0010：E11試験画面を表示できません。試験区分："_s +
+                                  row.kind + u"\r\n"_s));
+    }
+}
+
+TEST_F(StageMachineTest, PracticalTestRunsWithTheProgramWindowsNotTopmost) {
+    struct Row {
+        const char* name;
+        bool debug;
+        bool topmostAfter;
+    };
+    const Row rows[] = {
+        {"exam run: topmost again afterwards", false, true},
+        {"debug run: never topmost", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool topmostDuring = true;
+        bool mainHintDuring = true;
+        bool dialogHintDuring = true;
+        QWidget* mainWindow = nullptr;
+        InstallPartWindows({{},
+                            [&](QWidget* owner, const QString&) {
+                                topmostDuring = ProgramWindowsTopmost();
+                                mainHintDuring =
+                                    mainWindow->windowFlags() & Qt::WindowStaysOnTopHint;
+                                TfrmKDDialogForm dialog(owner, {200, 100});
+                                dialogHintDuring = dialog.windowFlags() & Qt::WindowStaysOnTopHint;
+                                // The test window ends the program itself.
+                                return TestOutcome::Refused;
+                            },
+                            {}});
+        auto window = Start(u"2"_s, false, row.debug);
+        mainWindow = window.get();
+        EXPECT_EQ(ProgramWindowsTopmost(), !row.debug);
+        ToTheStartScreen(*window);
+        window->StartBtnClick();
+
+        EXPECT_FALSE(topmostDuring);
+        EXPECT_FALSE(mainHintDuring);
+        EXPECT_FALSE(dialogHintDuring) << "a window opened during the test is not topmost";
+        EXPECT_EQ(ProgramWindowsTopmost(), row.topmostAfter);
+        EXPECT_EQ(bool(window->windowFlags() & Qt::WindowStaysOnTopHint), row.topmostAfter);
+    }
 }
 
 }  // namespace

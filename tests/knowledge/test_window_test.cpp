@@ -302,7 +302,8 @@ TEST(TestWindowPackageLimits, RejectedWithACodedMessageAndNothingLost) {
         answers.close();
         RecordingMessagePresenter messages;
 
-        EXPECT_FALSE(RunKnowledgeTestWindow(nullptr, kPart)) << "the program must end";
+        EXPECT_EQ(RunKnowledgeTestWindow(nullptr, kPart), TestOutcome::Refused)
+            << "the program must end";
         ASSERT_EQ(messages.Messages().size(), 1);
         EXPECT_TRUE(messages.Messages()[0].Content.Text.contains(
             u"試験ファイルの内容が解答欄の範囲を超えています。"_s));

@@ -61,10 +61,10 @@ private:
 };
 
 // The windows a desktop program would show, on a connection of their own.
-class TestWindows {
+class PartWindows {
 public:
-    explicit TestWindows(const QByteArray& display) : display_(XOpenDisplay(display.constData())) {}
-    ~TestWindows() {
+    explicit PartWindows(const QByteArray& display) : display_(XOpenDisplay(display.constData())) {}
+    ~PartWindows() {
         if (display_)
             XCloseDisplay(display_);
     }
@@ -137,7 +137,7 @@ TEST(DesktopWindowsTest, AsksExactlyTheWindowsOfThatTitle) {
     VirtualDisplay display;
     if (!display.Running())
         GTEST_SKIP() << "no virtual X server here";
-    TestWindows windows(display.Name());
+    PartWindows windows(display.Name());
     ASSERT_TRUE(windows.Connected());
     const Window folder = windows.Add(u"exam"_s, true);
     const Window answers = windows.Add(u"実技用"_s, true);
@@ -160,7 +160,7 @@ TEST(DesktopWindowsTest, WorkAreaIsTheCurrentDesktopsOrTheWholeScreen) {
     VirtualDisplay display;
     if (!display.Running())
         GTEST_SKIP() << "no virtual X server here";
-    TestWindows windows(display.Name());
+    PartWindows windows(display.Name());
     ASSERT_TRUE(windows.Connected());
     EXPECT_EQ(SystemDesktopWindows().WorkArea(), QRect(QPoint(0, 0), windows.ScreenSize()))
         << "without a window manager nothing is taken from the screen";

@@ -11,11 +11,17 @@
 //   read NAME            writes down what that label or list shows ("read NAME: …", list items
 //                        joined by " | ")
 //   await FILE           the test has created FILE in KD_E2E_DIR
+//   keys NAME SEQUENCE   types that key sequence ("Ctrl+Shift+T", "Return") on the widget
+//   windows FILE         writes the visible windows into FILE in KD_E2E_DIR, one a line: object
+//                        name TAB native window id in hex (for a test that looks at the screen)
 // Progress goes to "<part>.log" ("done" after the last step, "failed: …" when a step times out),
-// message boxes to "messages.txt" as "title TAB text", answered with their default button.
+// message boxes to "messages.txt" as "title TAB text". They are answered with their default
+// button, or shown for real (named "MessageBox") when KD_E2E_SHOW_BOXES is 1.
+// With KD_E2E_PRACTICAL set to 1 a practical part's test is sat the moment it starts.
 #include "common/message_box.h"
 #include "controls/tpl_button.h"
 #include "e2e/driver/message_transcript.h"
+#include "flow/part_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,6 +87,21 @@ private:
             file.write((line + u'\n').toUtf8());
     }
 
+    // Written whole under a temporary name, so that the test never reads half of it.
+    void WriteWindows(const QString& fileName) const {
+        QString lines;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && !top->objectName().isEmpty())
+                lines += top->objectName() + u'\t' + QString::number(top->winId(), 16) + u'\n';
+        }
+        const QString path = folder_ + u'/' + fileName;
+        QFile file(path + QStringLiteral(".new"));
+        if (file.open(QIODevice::WriteOnly) && file.write(lines.toUtf8()) >= 0) {
+            file.close();
+            QFile::rename(path + QStringLiteral(".new"), path);
+        }
+    }
+
     static QString Shown(QWidget* target) {
         if (auto* label = qobject_cast<QLabel*>(target))
             return label->text();
@@ -142,6 +163,8 @@ private:
         } else if (verb == u"check") {
             if (auto* button = qobject_cast<QAbstractButton*>(target))
                 button->setChecked(true);
+        } else if (verb == u"keys" && step.size() > 2) {
+            QTest::keySequence(target, QKeySequence::fromString(step[2]));
         }
     }
 
@@ -153,9 +176,11 @@ private:
         }
         const QStringList step = steps_.first();
         const bool awaiting = step[0] == u"await";
-        QWidget* target = awaiting ? nullptr : Target(step);
+        const bool reporting = step[0] == u"windows";
+        QWidget* target = awaiting || reporting ? nullptr : Target(step);
         const bool ready =
-            awaiting ? QFileInfo::exists(folder_ + u'/' + step.value(1)) : target != nullptr;
+            reporting ||
+            (awaiting ? QFileInfo::exists(folder_ + u'/' + step.value(1)) : target != nullptr);
         if (!ready) {
             if (deadline_.hasExpired()) {
                 timer_.stop();
@@ -171,7 +196,9 @@ private:
         Write(QStringLiteral("ok: ") + step.join(u' '));
         if (step[0] == u"read")
             Write(QStringLiteral("read ") + step[1] + QStringLiteral(": ") + Shown(target));
-        if (awaiting)
+        if (reporting)
+            WriteWindows(step.value(1));
+        if (awaiting || reporting)
             return;
         QTimer::singleShot(0, this, [step, target = QPointer<QWidget>(target)] {
             if (target)
@@ -191,11 +218,22 @@ void StartDriver() {
     if (folder.isEmpty())
         return;
     static RecordingMessagePresenter answers;
-    static TranscriptMessagePresenter transcript(folder + QStringLiteral("/messages.txt"), answers);
+    static QtMessagePresenter boxes;
+    static TranscriptMessagePresenter transcript(folder + QStringLiteral("/messages.txt"),
+                                                 qEnvironmentVariable("KD_E2E_SHOW_BOXES") == u"1"
+                                                     ? static_cast<MessagePresenter&>(boxes)
+                                                     : answers);
     SetMessagePresenter(&transcript);
     const QString part = QFileInfo(QCoreApplication::applicationFilePath()).fileName().mid(1, 1);
     // Started once the event loop runs, after the program has built its windows.
-    QTimer::singleShot(0, qApp, [folder, part] { new ScriptDriver(folder, part); });
+    QTimer::singleShot(0, qApp, [folder, part] {
+        if (qEnvironmentVariable("KD_E2E_PRACTICAL") == u"1") {
+            PartWindows windows = InstalledPartWindows();
+            windows.RunPracticalTest = [](QWidget*, const QString&) { return TestOutcome::Held; };
+            InstallPartWindows(windows);
+        }
+        new ScriptDriver(folder, part);
+    });
 }
 
 }  // namespace
