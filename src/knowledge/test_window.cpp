@@ -496,6 +496,9 @@ void TfrmKDMainT::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     clock_->ShikenTimer.stop();
+    // Time over while the notes were open: they go with the test, whose end then goes on at once.
+    if (priKDBG0020Form)
+        priKDBG0020Form->close();
     closed_ = true;
     Q_EMIT Closed();
 }

@@ -5,7 +5,9 @@
 #include "common/message_box.h"
 #include "common/program_folder.h"
 #include "common/text_codec.h"
+#include "common/time_source.h"
 #include "controls/transparent_panel.h"
+#include "flow/notes_window.h"
 #include "support/label_checks.h"
 #include "support/modal_script.h"
 
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWheelEvent>
@@ -256,6 +259,35 @@ TEST_F(TestWindowTest, TimeOverExtendedInTheSummaryResumesTheTest) {
     EXPECT_TRUE(window->Clock().ShikenTimer.isActive());
     EXPECT_EQ(window->Clock().ShikenTime, 15);
     EXPECT_EQ(Exam().Ini(kSetup, kBasic, u"正常終了"_s), QString());
+}
+
+TEST_F(TestWindowTest, TimeOverWhileTheNotesAreOpenClosesThemWithTheTest) {
+    folder_.SetTimeControl(true);
+    folder_.SetExamTime(kPart, u"all"_s, u"10"_s);
+    FakeTimeSource clock(QDateTime(QDate(2019, 6, 1), QTime(9, 0)));
+    auto window = Open();
+    ModalScript script;
+    script.Then(u"frmKDTP0040"_s, [&](QWidget*) { clock.Advance(10 * 60 * 1000); })
+        .Then(u"frmKDMT0010"_s, [](QWidget* dialog) { ClickButton(dialog, "EndBtn"); });
+    // Were the notes left open, only their own close button would end them.
+    bool notesLeftOpen = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (window->priKDBG0020Form) {
+            notesLeftOpen = true;
+            window->priKDBG0020Form->close();
+        }
+    });
+    guard.start(kWaitMs);
+
+    window->TyuiBtnClick();
+
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(notesLeftOpen);
+    EXPECT_EQ(window->priKDBG0020Form, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Exam().Ini(kSetup, kBasic, u"正常終了"_s), u"T"_s);
 }
 
 // Packages the answer sheet cannot hold.
