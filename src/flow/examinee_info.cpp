@@ -24,9 +24,9 @@ constexpr int kAnswerFileGap = 27;
 }  // namespace
 
 int FirstBirthYear() {
-    QString text = ReadIniString(SystemIniPath(), kBirthDateSection, kFirstBirthYearKey);
+    const QString text = ReadIniString(SystemIniPath(), kBirthDateSection, kFirstBirthYearKey);
     if (text.isEmpty())
-        text = u"1900"_s;
+        return kDefaultFirstBirthYear;
     const std::optional<qint32> year = TextToInt32(text);
     if (!year) {
         throw Error(u"'%1' は有効な整数ではありません。"_s.arg(text));

@@ -15,7 +15,10 @@ struct DateChoices {
     QStringList Values;
 };
 
-// system.ini [生年月日] 開始, 1900 when empty; a value that does not convert throws Error.
+inline constexpr int kDefaultFirstBirthYear = 1900;
+
+// system.ini [生年月日] 開始, kDefaultFirstBirthYear when empty; a value that does not convert
+// throws Error.
 int FirstBirthYear();
 
 // "2019 年" … down to first; empty when first lies after current.

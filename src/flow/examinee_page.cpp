@@ -1,6 +1,7 @@
 #include "flow/examinee_page.h"
 
 #include "common/exam_files.h"
+#include "common/exception_handler.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
@@ -315,7 +316,15 @@ void TfrmKDTP0020::PubSetShikenTime() {
 }
 
 void TfrmKDTP0020::FillDateLists() {
-    const DateChoices years = YearChoices(FirstBirthYear(), Now().date().year());
+    int firstYear = kDefaultFirstBirthYear;
+    try {
+        firstYear = FirstBirthYear();
+    } catch (const std::exception& error) {
+        // Shown and logged like any uncaught error; the list then starts at the default, so the
+        // candidate can still enter the birth date and go on.
+        HandleException(QString::fromUtf8(error.what()));
+    }
+    const DateChoices years = YearChoices(firstYear, Now().date().year());
     YearCD = years.Values;
     yearCmb_->addItems(years.Entries);
     yearCmb_->setCurrentIndex(-1);

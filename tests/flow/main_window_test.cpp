@@ -5,6 +5,8 @@
 #include "common/text_codec.h"
 #include "common/time_source.h"
 #include "fixtures/exam_folder_fixture.h"
+#include "flow/examinee_page.h"
+#include "flow/start_page.h"
 #include "platform/fake_display_screen.h"
 #include "platform/fake_program_launcher.h"
 #include "support/modal_script.h"
@@ -12,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +131,27 @@ TEST_F(MainWindowTest, PartCodeThatIsNoNumberEndsInOrder) {
     EXPECT_EQ(boxes_.Messages()[0].Content.Title, u"エラー"_s);
     EXPECT_TRUE(boxes_.Messages()[0].Content.Text.contains(u"a"_s));
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, NonNumericFirstBirthYearIsReportedAndThePageStaysUsable) {
+    exam_.SetIni(u"system/system.ini"_s, u"生年月日"_s, u"開始"_s, u"abc"_s);
+    FakeTimeSource clock(QDateTime(QDate(2019, 6, 1), QTime(9, 0)));
+    TfrmKDBG0010 window({u"1"_s, false, false});
+    Start(window);
+
+    EXPECT_EQ(MessageTexts(), QStringList{u"'abc' は有効な整数ではありません。"_s});
+    EXPECT_TRUE(Log(u"system/Error.log"_s)
+                    .contains(u"\t例外発生：'abc' は有効な整数ではありません。\r\n"_s));
+    EXPECT_EQ(window.PrintKbn, 20);
+    ASSERT_NE(window.PriFrmKDTP0020, nullptr);
+    EXPECT_NE(window.PriFrmKDTP0060, nullptr) << "the stages after the page are set up";
+    EXPECT_EQ(window.PriFrmKDTP0020->findChild<QLabel*>(u"TitleLbl"_s)->text(),
+              u"試験情報の確認と入力"_s);
+    const auto* years = window.PriFrmKDTP0020->findChild<QComboBox*>(u"YearCmb"_s);
+    ASSERT_EQ(years->count(), 120) << "2019 down to the default 1900";
+    EXPECT_EQ(years->itemText(119), u"1900 年"_s);
+    window.CloseFlg = true;
+    window.close();
 }
 
 class NextPartTest : public MainWindowTest {
