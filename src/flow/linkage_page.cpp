@@ -40,7 +40,7 @@ QString ToolPath() {
 
 TfrmKDRK0010::TfrmKDRK0010(QWidget* owner, StageActions& actions, const QString& buKbn)
     : StagePage(owner, actions, buKbn) {
-    setObjectName(u"TfrmKDRK0010"_s);
+    setObjectName(u"frmKDRK0010"_s);
 
     const LinkagePageLayout layout = LayOutLinkagePage(ScreenDpi());
     resize(layout.Page);
