@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test offscreen.
+# Installs what is missing, builds and runs every test: offscreen, and the window-system ones
+# (label desktop) on virtual screens of their own with a window manager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
