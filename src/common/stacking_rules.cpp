@@ -4,9 +4,10 @@ namespace kd {
 
 Qt::WindowFlags StackedWindowFlags(Qt::WindowFlags flags, bool owned, bool topmost) {
     const Qt::WindowType type = Qt::WindowType(int(flags & Qt::WindowType_Mask));
-    if (type != Qt::Window && type != Qt::Dialog)
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
         return flags;
-    Qt::WindowFlags stacked = (flags & ~Qt::WindowType_Mask) | (owned ? Qt::Dialog : type);
+    const bool becomesDialog = owned && type == Qt::Window;
+    Qt::WindowFlags stacked = (flags & ~Qt::WindowType_Mask) | (becomesDialog ? Qt::Dialog : type);
     stacked.setFlag(Qt::WindowStaysOnTopHint, topmost);
     return stacked;
 }

@@ -14,10 +14,10 @@ bool& Topmost() {
     return topmost;
 }
 
-// The window's type was settled when it was created; only the stays-on-top hint changes.
+// The window's type was settled when it was created, so it counts as not owned here: only the
+// stays-on-top hint changes.
 void Restack(QWidget* window) {
-    const Qt::WindowFlags flags =
-        StackedWindowFlags(window->windowFlags(), window->windowType() == Qt::Dialog, Topmost());
+    const Qt::WindowFlags flags = StackedWindowFlags(window->windowFlags(), false, Topmost());
     if (flags == window->windowFlags())
         return;
     window->overrideWindowFlags(flags);
