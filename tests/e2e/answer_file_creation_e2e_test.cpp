@@ -50,15 +50,17 @@ TEST(AnswerFileCreation, ConfirmsBothPartsRefusesUntilAllIsWellThenWritesThePack
                    u"wait\tfrmKDTF0010"_s,   u"click\tOkBtn"_s,          u"wait\tfrmKDTF0020"_s,
                    u"click\tOkBtn"_s,
                });
-    run.Start(u"[3]答案ファイル作成"_s);
+    QProcess& copy = run.Start(u"[3]答案ファイル作成"_s);
 
     ASSERT_TRUE(run.WaitFor(
         [&] { return run.ScriptLog(u"3"_s).contains(u"ok: wait frmKDZK0010"_s); }, 120000))
         << run.ScriptResult(u"3"_s).toStdString();
     office.Release();
     run.Signal(u"closed"_s);
-    ASSERT_TRUE(run.WaitFor([&] { return run.ScriptResult(u"3"_s) == u"done"_s; }, 120000))
-        << run.ScriptLog(u"3"_s).join(u'\n').toStdString();
+    // The closing notice's button is the last step: the copy ends with it.
+    ASSERT_TRUE(copy.waitForFinished(120000)) << run.ScriptLog(u"3"_s).join(u'\n').toStdString();
+    EXPECT_EQ(run.ScriptLog(u"3"_s).mid(run.ScriptLog(u"3"_s).size() - 2),
+              (QStringList{u"ok: wait frmKDTF0020"_s, u"ok: click OkBtn"_s}));
     EXPECT_TRUE(run.Messages().isEmpty()) << run.Messages().join(u'\n').toStdString();
 
     const QStringList log = run.ScriptLog(u"3"_s);

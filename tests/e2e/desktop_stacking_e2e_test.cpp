@@ -143,12 +143,12 @@ TEST_F(LinkedExam, EveryStagePageAndTheConsentDialogShowAboveTheMainWindow) {
     ExpectShowsAbove(consent, u"frmKDTP0220"_s, u"frmKDTP0060"_s);
 }
 
-class AnswerFileCreation : public DesktopRun {
+class AnswerFileCreationCopy : public DesktopRun {
 protected:
-    AnswerFileCreation() : DesktopRun(ExamFolderPlanOfKinds({u"1"_s})) {}
+    AnswerFileCreationCopy() : DesktopRun(ExamFolderPlanOfKinds({u"1"_s})) {}
 };
 
-TEST_F(AnswerFileCreation, ExamineePageShowsAboveTheMainWindow) {
+TEST_F(AnswerFileCreationCopy, ExamineePageShowsAboveTheMainWindow) {
     run_.Script(u"2"_s, QStringList{u"wait\tfrmKDTP0020"_s} + Pause(u"creation"_s));
     run_.ShowOnTheDesktop();
     run_.Start(u"[2]答案ファイル作成"_s);

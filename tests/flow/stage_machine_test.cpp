@@ -31,7 +31,8 @@ protected:
     // A knowledge test that is over as soon as it starts; the practical window is not installed.
     void SetUp() override {
         SetProgramFolder(exam_.Path());
-        InstallPartWindows({[](QWidget*, const QString&) { return TestOutcome::Held; }, {}, {}});
+        InstallPartWindows(
+            {.RunKnowledgeTest = [](QWidget*, const QString&) { return TestOutcome::Held; }});
     }
     void TearDown() override {
         InstallPartWindows({});
@@ -212,7 +213,8 @@ TEST_F(StageMachineTest, SampleEditionShowsTheResultBeforeTheNextPart) {
 }
 
 TEST_F(StageMachineTest, RefusedTestEndsTheProgramWithoutHandingOn) {
-    InstallPartWindows({[](QWidget*, const QString&) { return TestOutcome::Refused; }, {}, {}, {}});
+    InstallPartWindows(
+        {.RunKnowledgeTest = [](QWidget*, const QString&) { return TestOutcome::Refused; }});
     auto window = Start(u"1"_s);
     window->NextBtnClick();
     window->NextBtnClick();
@@ -246,7 +248,8 @@ TEST_F(StageMachineTest, PartWithoutItsTestWindowIsNotSat) {
             QDir(exam.FilePath(u"実技用"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         ASSERT_FALSE(answerFolder.isEmpty());
         const TestOutcome knowledge = row.knowledge;
-        InstallPartWindows({[knowledge](QWidget*, const QString&) { return knowledge; }, {}, {}});
+        InstallPartWindows(
+            {.RunKnowledgeTest = [knowledge](QWidget*, const QString&) { return knowledge; }});
         RecordingMessagePresenter boxes;
 
         auto window = Start(row.part, false, false);
@@ -291,17 +294,14 @@ TEST_F(StageMachineTest, PracticalTestRunsWithTheProgramWindowsNotTopmost) {
         bool mainHintDuring = true;
         bool dialogHintDuring = true;
         QWidget* mainWindow = nullptr;
-        InstallPartWindows({{},
-                            [&](QWidget* owner, const QString&) {
-                                topmostDuring = ProgramWindowsTopmost();
-                                mainHintDuring =
-                                    mainWindow->windowFlags() & Qt::WindowStaysOnTopHint;
-                                TfrmKDDialogForm dialog(owner, {200, 100});
-                                dialogHintDuring = dialog.windowFlags() & Qt::WindowStaysOnTopHint;
-                                // The test window ends the program itself.
-                                return TestOutcome::Refused;
-                            },
-                            {}});
+        InstallPartWindows({.RunPracticalTest = [&](QWidget* owner, const QString&) {
+            topmostDuring = ProgramWindowsTopmost();
+            mainHintDuring = mainWindow->windowFlags() & Qt::WindowStaysOnTopHint;
+            TfrmKDDialogForm dialog(owner, {200, 100});
+            dialogHintDuring = dialog.windowFlags() & Qt::WindowStaysOnTopHint;
+            // The test window ends the program itself.
+            return TestOutcome::Refused;
+        }});
         auto window = Start(u"2"_s, false, row.debug);
         mainWindow = window.get();
         EXPECT_EQ(ProgramWindowsTopmost(), !row.debug);
