@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -65,10 +64,7 @@ TEST(ProgramStart, PracticalPartWithoutItsWindowEndsTheProcessAndKeepsTheAnswers
     TestExamFolder exam(DrivenExam(ExamFolderPlanOfKinds({u"1"_s, u"2"_s})));
     const QString part2 =
         u"[2]"_s + exam.Ini(u"system/2/setup.ini"_s, u"基本情報"_s, u"部種名称"_s);
-    QFile answers(exam.FilePath(u"system/1/a.csv"_s));
-    ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
-    answers.write("03,1,12345,1001,2\r\n");
-    answers.close();
+    PutFile(exam.FilePath(u"system/1/a.csv"_s), "03,1,12345,1001,2\r\n");
     const QStringList answerFolder =
         QDir(exam.FilePath(u"実技用"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     ProgramRun run(exam);

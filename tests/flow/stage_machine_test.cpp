@@ -240,10 +240,7 @@ TEST_F(StageMachineTest, PartWithoutItsTestWindowIsNotSat) {
         SCOPED_TRACE(row.name);
         TestExamFolder exam;
         SetProgramFolder(exam.Path());
-        QFile answers(exam.FilePath(u"system/1/a.csv"_s));
-        ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
-        answers.write("03,1,12345,1001,2\r\n");
-        answers.close();
+        PutFile(exam.FilePath(u"system/1/a.csv"_s), "03,1,12345,1001,2\r\n");
         const QStringList answerFolder =
             QDir(exam.FilePath(u"実技用"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         ASSERT_FALSE(answerFolder.isEmpty());
