@@ -15,7 +15,9 @@ bool& Topmost() {
 }
 
 // The window's type was settled when it was created, so it counts as not owned here: only the
-// stays-on-top hint changes.
+// stays-on-top hint changes, through the native window. QWidget::setWindowFlags would re-parent
+// the widget, and a window with an embedded browser would then hand its owner a way of painting
+// that leaves unmapped pages' pixels on the screen.
 void Restack(QWidget* window) {
     const Qt::WindowFlags flags = StackedWindowFlags(window->windowFlags(), false, Topmost());
     if (flags == window->windowFlags())
