@@ -1,5 +1,5 @@
-// Encrypted ZIP archives: writing entries with Deflate (or stored when they do not compress) and
-// the traditional PKWARE encryption, and reading them back with the password.
+// Encrypted ZIP archives: writing Deflate entries with the traditional PKWARE encryption, several
+// at a time, and reading them back with the password.
 #pragma once
 
 #include "common/error.h"
@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
+#include <vector>
 
 struct zip;
 
@@ -24,17 +26,17 @@ public:
     using Error::Error;
 };
 
+// Threads that write or read an archive's entries side by side: the machine's cores, at most 8;
+// more hardly go faster, as the archive file itself is written and read by one at a time.
+int ArchiveWorkerCount();
+
 // Adds the entries to the archive at path, creating it when missing; an archive already there is
-// opened and extended, an entry of the same name replaced. Every added entry is encrypted with
-// password and named in UTF-8; it is Deflate-compressed when WorthDeflating its first 64 KiB,
-// stored otherwise. Nothing is written when an error is thrown.
+// opened and extended, an entry of the same name replaced. Every added entry is a Deflate stream
+// (of stored blocks when WorthDeflating refuses its start), encrypted with password and named in
+// UTF-8. Nothing is written when an error is thrown. The archive library writes a temporary file
+// beside the archive (its name, a dot and six letters or digits) and renames it over at the end.
 void WriteEncryptedArchive(const QString& path, const QList<ArchiveEntry>& entries,
                            const QByteArray& password);
-
-// Whether the data that begins with head shrinks enough under Deflate to pay for its time: data
-// already compressed (pictures, office documents, archives) hardly does. A start shorter than 4 KiB
-// is always deflated.
-bool WorthDeflating(QByteArrayView head);
 
 struct ArchiveEntryInfo {
     QString Name;
@@ -57,20 +59,25 @@ public:
     const QList<ArchiveEntryInfo>& Entries() const { return entries_; }
 
     // Decrypts and inflates entry `index`, handing its data to sink piece by piece, and checks its
-    // length and CRC at the end. Throws ArchiveError.
+    // length and CRC at the end. Several threads may read entries at the same time. Throws
+    // ArchiveError.
     void ReadEntry(qsizetype index, const std::function<void(QByteArrayView)>& sink) const;
 
 private:
     QString path_;
+    QByteArray password_;
     zip* archive_ = nullptr;
+    // The library's archive handle serves one call at a time.
+    mutable std::mutex archiveLock_;
     QList<ArchiveEntryInfo> entries_;
+    std::vector<bool> ownDecoding_;  // read raw and decoded here rather than by the library
 };
 
-// Reads every entry of the archive back: each must be encrypted, decrypt with password and match
-// its CRC, and every name of expectedNames must be there. Throws ArchiveError: for an entry without
-// encryption or a missing name before any data is read, else for the first entry in order that does
-// not read back.
+// Reads every entry of the archive back, workerCount entries at a time: each must be encrypted,
+// decrypt with password and match its CRC, and every name of expectedNames must be there. Throws
+// ArchiveError: for an entry without encryption or a missing name before any data is read, else
+// for the first entry in order that does not read back.
 void VerifyArchive(const QString& path, const QByteArray& password,
-                   const QStringList& expectedNames);
+                   const QStringList& expectedNames, int workerCount = ArchiveWorkerCount());
 
 }  // namespace kd

@@ -105,6 +105,41 @@ TEST_F(AnswerPackageTest, BackupHoldsTheExamFolder) {
     EXPECT_FALSE(names.contains(u"system/bk_temp.zip"_s));
 }
 
+// The examining body's readers may rely on Deflate: pictures and office files, which do not
+// compress, are Deflate entries too.
+TEST_F(AnswerPackageTest, EveryEntryOfBothArchivesIsDeflateAndOpensInStandardTools) {
+    QByteArray picture(300000, Qt::Uninitialized);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
+    PutFile(exam_.FilePath(u"実技用/写真.jpg"_s), picture, AnswerSaveTime());
+    const ArchiveOutcome package = WriteAnswerPackage();
+    ASSERT_TRUE(package.Success) << package.ErrorText.toStdString();
+    const ArchiveOutcome backup = WriteBackupArchive();
+    ASSERT_TRUE(backup.Success) << backup.ErrorText.toStdString();
+
+    const QString password = QString::fromLatin1(DefaultArchivePassword());
+    for (const QString& archive : {package.Path, backup.Path}) {
+        SCOPED_TRACE(archive.toStdString());
+        QProcess sevenZip;
+        sevenZip.start(u"7z"_s, {u"l"_s, u"-slt"_s, u"-p"_s + password, archive});
+        ASSERT_TRUE(sevenZip.waitForFinished(60000));
+        const QString listing = QString::fromUtf8(sevenZip.readAllStandardOutput());
+        const qsizetype entries = EntryNames(archive).size();
+        EXPECT_GT(entries, 5);
+        EXPECT_EQ(listing.count(u"Method = "_s), entries);
+        EXPECT_EQ(listing.count(u"Method = ZipCrypto Deflate\n"_s), entries)
+            << listing.toStdString();
+        for (const auto& [program, arguments] :
+             {std::pair{u"unzip"_s, QStringList{u"-tq"_s, u"-P"_s, password, archive}},
+              std::pair{u"7z"_s, QStringList{u"t"_s, u"-p"_s + password, archive}}}) {
+            QProcess tool;
+            tool.start(program, arguments);
+            ASSERT_TRUE(tool.waitForFinished(60000));
+            EXPECT_EQ(tool.exitCode(), 0)
+                << program.toStdString() << ": " << tool.readAllStandardOutput().toStdString();
+        }
+    }
+}
+
 TEST_F(AnswerPackageTest, NameMarksExtensionAndMissingAnswers) {
     struct Row {
         const char* name;

@@ -1,9 +1,11 @@
 #include "package/encrypted_archive.h"
+#include "package/entry_encoding.h"
 
 #include "answer_files.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -70,12 +72,15 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(EncryptedArchiveTest, StandardToolsOpenItWithThePassword) {
+TEST_F(EncryptedArchiveTest, EveryEntryIsDeflateAndStandardToolsOpenIt) {
     const QByteArray text = QByteArray("店舗,4月,5月\r\n").repeated(200);
-    const QByteArray picture = RandomBytes(200000);
+    // Larger than a piece of the writer: more than one stored block, more than one piece.
+    const QByteArray picture = RandomBytes(700000);
+    const QByteArray figures = FiguresText(900000);
     const QList<ArchiveEntry> entries = {
         Source(u"system.ini"_s, "[基本情報]\r\n"), Source(u"実技用/売上集計.xlsx"_s, text),
-        Source(u"実技用/図1.png"_s, picture), Source(u"2/空.txt"_s, QByteArray())};
+        Source(u"実技用/図1.png"_s, picture), Source(u"実技用/集計.csv"_s, figures),
+        Source(u"2/空.txt"_s, QByteArray())};
     const QString archive = Path(u"package.kdz"_s);
     WriteEncryptedArchive(archive, entries, kPassword);
 
@@ -83,7 +88,8 @@ TEST_F(EncryptedArchiveTest, StandardToolsOpenItWithThePassword) {
     const ToolRun unzipTest = RunTool(u"unzip"_s, {u"-t"_s, u"-P"_s, password, archive});
     EXPECT_EQ(unzipTest.ExitCode, 0) << unzipTest.Output.toStdString();
     for (const auto& [name, content] :
-         {std::pair{u"実技用/売上集計.xlsx"_s, text}, std::pair{u"実技用/図1.png"_s, picture}}) {
+         {std::pair{u"実技用/売上集計.xlsx"_s, text}, std::pair{u"実技用/図1.png"_s, picture},
+          std::pair{u"実技用/集計.csv"_s, figures}}) {
         SCOPED_TRACE(name.toStdString());
         const ToolRun unzipped = RunTool(u"unzip"_s, {u"-p"_s, u"-P"_s, password, archive, name});
         EXPECT_TRUE(unzipped.Output == content);
@@ -92,8 +98,9 @@ TEST_F(EncryptedArchiveTest, StandardToolsOpenItWithThePassword) {
     const ToolRun sevenZip = RunTool(u"7z"_s, {u"l"_s, u"-slt"_s, u"-p"_s + password, archive});
     ASSERT_EQ(sevenZip.ExitCode, 0) << sevenZip.Output.toStdString();
     const QString listing = QString::fromUtf8(sevenZip.Output);
-    EXPECT_EQ(listing.count(u"Method = ZipCrypto Deflate"_s), 3) << listing.toStdString();
-    EXPECT_EQ(listing.count(u"Method = ZipCrypto Store"_s), 1) << "the picture";
+    EXPECT_EQ(listing.count(u"Method = "_s), 5) << listing.toStdString();
+    EXPECT_EQ(listing.count(u"Method = ZipCrypto Deflate\n"_s), 5)
+        << "the picture too, as stored blocks";
     EXPECT_TRUE(listing.contains(u"Path = 実技用/売上集計.xlsx"_s)) << "names in UTF-8";
     const ToolRun sevenZipTest = RunTool(u"7z"_s, {u"t"_s, u"-p"_s + password, archive});
     EXPECT_EQ(sevenZipTest.ExitCode, 0) << sevenZipTest.Output.toStdString();
@@ -105,12 +112,14 @@ TEST_F(EncryptedArchiveTest, ReaderGivesBackEachEntryAndItsFacts) {
     struct Row {
         const char* name;
         QByteArray data;
-        bool deflated;
+        qint64 mostCompressed;  // the entry's compressed size at most
     };
+    // Stored blocks cost 5 bytes per block of up to 64 KiB, the header 12.
     const Row rows[] = {
-        {"compressible", FiguresText(300000), true},
-        {"incompressible, stored", RandomBytes(300000), false},
-        {"too short to judge", RandomBytes(1000), true},
+        {"compressible", FiguresText(300000), 200000},
+        {"incompressible", RandomBytes(300000), 300000 + 12 + 5 * 5 + 16},
+        {"too short to judge", RandomBytes(1000), 1000 + 12 + 16},
+        {"empty", QByteArray(), 12 + 16},
     };
     const QDateTime lastWrite(QDate(2024, 5, 10), QTime(10, 30, 12));
     for (const Row& row : rows) {
@@ -125,12 +134,44 @@ TEST_F(EncryptedArchiveTest, ReaderGivesBackEachEntryAndItsFacts) {
         const ArchiveEntryInfo& info = reader.Entries()[0];
         EXPECT_EQ(info.Name, u"sub/a.bin"_s);
         EXPECT_EQ(info.Size, row.data.size());
+        EXPECT_LE(info.CompressedSize, row.mostCompressed);
         EXPECT_TRUE(info.Encrypted);
-        EXPECT_EQ(info.Deflated, row.deflated);
+        EXPECT_TRUE(info.Deflated);
         EXPECT_EQ(info.LastWrite, lastWrite);
         EXPECT_TRUE(Entry(archive, u"sub/a.bin"_s) == row.data);
         EXPECT_NO_THROW(VerifyArchive(archive, kPassword, {u"sub/a.bin"_s}));
     }
+}
+
+// More entries than the writer encodes at a time, of every size: each comes back in the order of
+// adding with its own content.
+TEST_F(EncryptedArchiveTest, ManyEntriesKeepTheirOrderAndContent) {
+    QList<ArchiveEntry> entries;
+    QList<QByteArray> contents;
+    QRandomGenerator generator(5);
+    for (int i = 0; i < 150; ++i) {
+        const qsizetype size =
+            i % 10 == 0 ? 300000 + generator.bounded(300000) : generator.bounded(5000);
+        contents.append(i % 3 == 0 ? RandomBytes(size) : FiguresText(size).left(size));
+        // Names out of alphabetical order, so that no sorting can pass for the order of adding.
+        entries.append(
+            Source(u"e%1.bin"_s.arg((i * 37) % 150, 3, 10, QChar(u'0')), contents.back()));
+    }
+    const QString archive = Path(u"many.zip"_s);
+    WriteEncryptedArchive(archive, entries, kPassword);
+
+    const ArchiveReader reader(archive, kPassword);
+    ASSERT_EQ(reader.Entries().size(), entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(entries[i].Name.toStdString());
+        EXPECT_EQ(reader.Entries()[i].Name, entries[i].Name);
+        QByteArray content;
+        reader.ReadEntry(i, [&content](QByteArrayView piece) { content.append(piece); });
+        EXPECT_TRUE(content == contents[i]);
+    }
+    EXPECT_EQ(
+        RunTool(u"unzip"_s, {u"-tq"_s, u"-P"_s, QString::fromLatin1(kPassword), archive}).ExitCode,
+        0);
 }
 
 TEST(WorthDeflatingTest, OnlyDataThatShrinksIsDeflated) {
@@ -169,18 +210,15 @@ TEST_F(EncryptedArchiveTest, VerificationNamesTheDamagedEntry) {
         const char* name;
         QByteArray data;
     };
-    const Row rows[] = {{"stored", RandomBytes(40000)}, {"deflated", FiguresText(40000)}};
+    const Row rows[] = {{"stored blocks", RandomBytes(40000)}, {"deflated", FiguresText(40000)}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
         QList<ArchiveEntry> entries;
         for (int i = 0; i < 6; ++i)
             entries.append(Source(u"e%1.bin"_s.arg(i), row.data));
         const QString archive = Path(u"a.zip"_s);
         QFile::remove(archive);
         WriteEncryptedArchive(archive, entries, kPassword);
-        qint64 entryData = 0;
-        for (const ArchiveEntryInfo& info : ArchiveReader(archive, kPassword).Entries())
-            entryData = info.CompressedSize;
+        const qint64 entryData = ArchiveReader(archive, kPassword).Entries().back().CompressedSize;
 
         // Local headers are short next to the data: this lands in the middle of e3.bin.
         QFile file(archive);
@@ -189,12 +227,48 @@ TEST_F(EncryptedArchiveTest, VerificationNamesTheDamagedEntry) {
         const char flipped = static_cast<char>(file.peek(1)[0] ^ 0x5A);
         file.write(&flipped, 1);
         file.close();
-        try {
-            VerifyArchive(archive, kPassword, {});
-            ADD_FAILURE() << "a damaged entry passed";
-        } catch (const ArchiveError& error) {
-            EXPECT_TRUE(error.Text().startsWith(u"e3.bin: "_s)) << error.Text().toStdString();
+        for (const int workers : {1, 6}) {
+            SCOPED_TRACE(std::string(row.name) + ", workers " + std::to_string(workers));
+            try {
+                VerifyArchive(archive, kPassword, {}, workers);
+                ADD_FAILURE() << "a damaged entry passed";
+            } catch (const ArchiveError& error) {
+                EXPECT_TRUE(error.Text().startsWith(u"e3.bin: "_s)) << error.Text().toStdString();
+            }
         }
+    }
+}
+
+// What other writers make: the CRC or the time in the encryption header, stored entries (as this
+// program wrote incompressible files before), and a method the reader leaves to the library.
+TEST_F(EncryptedArchiveTest, ReadsArchivesOfOtherTools) {
+    const QString password = QString::fromLatin1(kPassword);
+    const QByteArray figures = FiguresText(400000);
+    Source(u"集計.csv"_s, figures);
+    struct Row {
+        const char* name;
+        QString program;
+        QStringList options;
+    };
+    const Row rows[] = {
+        {"zip, Deflate", u"zip"_s, {u"-q"_s, u"-P"_s, password}},
+        {"zip, stored", u"zip"_s, {u"-q"_s, u"-0"_s, u"-P"_s, password}},
+        {"7z, Deflate", u"7z"_s, {u"a"_s, u"-tzip"_s, u"-p"_s + password}},
+        {"7z, BZip2", u"7z"_s, {u"a"_s, u"-tzip"_s, u"-mm=BZip2"_s, u"-p"_s + password}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString archive = Path(u"other.zip"_s);
+        QFile::remove(archive);
+        QProcess tool;
+        tool.setWorkingDirectory(Path(u"src"_s));
+        tool.start(row.program, row.options + QStringList{archive, u"集計.csv"_s});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAll().toStdString();
+
+        EXPECT_TRUE(Entry(archive, u"集計.csv"_s) == figures);
+        EXPECT_NO_THROW(VerifyArchive(archive, kPassword, {u"集計.csv"_s}));
+        EXPECT_THROW(VerifyArchive(archive, "not the password", {}), ArchiveError);
     }
 }
 
@@ -208,43 +282,62 @@ TEST_F(EncryptedArchiveTest, VerificationRefusesEntriesWithoutEncryption) {
 
 TEST_F(EncryptedArchiveTest, ArchiveLeftBehindIsExtended) {
     const QString archive = Path(u"temp.zip"_s);
-    WriteEncryptedArchive(archive, {Source(u"old.txt"_s, "old"), Source(u"same.txt"_s, "first")},
-                          kPassword);
-    WriteEncryptedArchive(archive, {Source(u"same.txt"_s, "second"), Source(u"new.txt"_s, "new")},
+    // Sources named after their content: the entry names are what counts.
+    const auto entry = [this](const QString& name, const QByteArray& content) {
+        return ArchiveEntry{Source(QString::fromLatin1(content), content).SourcePath, name};
+    };
+    WriteEncryptedArchive(
+        archive,
+        {entry(u"a.txt"_s, "first a"), entry(u"b.txt"_s, "first b"), entry(u"c.txt"_s, "first c")},
+        kPassword);
+    // Replacements in another order than the archive's, a new entry, and a name given twice.
+    WriteEncryptedArchive(archive,
+                          {entry(u"c.txt"_s, "second c"), entry(u"new.txt"_s, "new"),
+                           entry(u"a.txt"_s, "second a"), entry(u"a.txt"_s, "third a")},
                           kPassword);
 
     const ArchiveReader reader(archive, kPassword);
     QStringList names;
     for (const ArchiveEntryInfo& info : reader.Entries())
         names.append(info.Name);
-    names.sort();
-    EXPECT_EQ(names, (QStringList{u"new.txt"_s, u"old.txt"_s, u"same.txt"_s}));
-    EXPECT_EQ(Entry(archive, u"same.txt"_s), "second");
-    EXPECT_EQ(Entry(archive, u"old.txt"_s), "old");
+    EXPECT_EQ(names, (QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"new.txt"_s}))
+        << "a replaced entry keeps its place";
+    EXPECT_EQ(Entry(archive, u"a.txt"_s), "third a");
+    EXPECT_EQ(Entry(archive, u"b.txt"_s), "first b");
+    EXPECT_EQ(Entry(archive, u"c.txt"_s), "second c");
+    EXPECT_EQ(Entry(archive, u"new.txt"_s), "new");
+    EXPECT_NO_THROW(VerifyArchive(archive, kPassword, {}));
 }
 
 TEST_F(EncryptedArchiveTest, FailuresWriteNothing) {
     struct Row {
         const char* name;
         QByteArray leftover;  // empty: no file at the archive's place
-        QString source;
+        int missing;          // the entry whose file is missing, -1 none
+        QString reason;       // the error names it
     };
     const Row rows[] = {
-        {"leftover that is no archive", "not a zip archive at all", u"src/a.txt"_s},
-        {"missing source file", QByteArray(), u"src/missing.txt"_s},
+        {"leftover that is no archive", "not a zip archive at all", -1, u"temp.zip"_s},
+        {"missing source file", QByteArray(), 0, u"f0.txt"_s},
+        {"missing file among many", QByteArray(), 27, u"f27.txt"_s},
     };
-    Source(u"a.txt"_s, "a");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QString archive = Path(u"temp.zip"_s);
         QFile::remove(archive);
         if (!row.leftover.isEmpty())
             PutFile(archive, row.leftover);
+        QList<ArchiveEntry> entries;
+        for (int i = 0; i < (row.missing > 0 ? 40 : 1); ++i) {
+            const QString name = u"f%1.txt"_s.arg(i);
+            entries.append(i == row.missing ? ArchiveEntry{Path(u"src/missing/"_s + name), name}
+                                            : Source(name, FiguresText(30000)));
+        }
         try {
-            WriteEncryptedArchive(archive, {{Path(row.source), u"a.txt"_s}}, kPassword);
+            WriteEncryptedArchive(archive, entries, kPassword);
             ADD_FAILURE() << "no error";
         } catch (const ArchiveError& error) {
-            EXPECT_FALSE(error.Text().isEmpty());
+            EXPECT_TRUE(error.Text().contains(row.reason)) << error.Text().toStdString();
         }
         QFile file(archive);
         if (row.leftover.isEmpty()) {
@@ -253,6 +346,8 @@ TEST_F(EncryptedArchiveTest, FailuresWriteNothing) {
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_EQ(file.readAll(), row.leftover) << "the leftover stays as it was";
         }
+        EXPECT_EQ(QDir(dir_.path()).entryList({u"temp.zip.*"_s}, QDir::Files), QStringList())
+            << "no temporary file is left";
     }
 }
 
