@@ -1,5 +1,6 @@
 #include "common/ini_file.h"
 
+#include "common/file_descriptor.h"
 #include "common/ini_format.h"
 #include "common/program_folder.h"
 
@@ -17,23 +18,6 @@ namespace {
 
 constexpr int kWriteAttempts = 11;
 constexpr int kRetryDelayMs = 100;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 QString ErrorText(const QString& filePath, int errorCode) {
     return QStringLiteral("Cannot write %1: %2").arg(filePath, qt_error_string(errorCode));
