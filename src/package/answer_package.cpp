@@ -6,6 +6,7 @@
 #include "common/time_source.h"
 #include "package/answer_folder_scan.h"
 #include "package/answer_package_contents.h"
+#include "package/archive_move.h"
 #include "package/archive_password.h"
 #include "package/encrypted_archive.h"
 #include "platform/desktop_windows.h"
@@ -43,9 +44,7 @@ void WriteVerifyAndMove(const QString& temporary, const QList<ArchiveEntry>& ent
                         const QByteArray& password, const QString& target) {
     WriteEncryptedArchive(temporary, entries, password);
     VerifyArchive(temporary, password, EntryNames(entries));
-    QFile file(temporary);
-    if (!file.rename(target))
-        throw ArchiveError(temporary + u" → "_s + target + u": "_s + file.errorString());
+    MoveArchiveIntoPlace(temporary, target);
 }
 
 ArchiveOutcome Failure(const QString& text) {
