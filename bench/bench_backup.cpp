@@ -1,8 +1,10 @@
 // The backup of a 150 MB exam folder of mostly already-compressed files (office documents,
 // pictures) against the zip command with a password, side by side; vs_zip is the backup's time over
-// the command's in the same run.
+// the command's in the same run, peak_MB the process's peak resident memory (the command's for
+// zip). A 2 GB folder shows that the memory does not grow with the folder.
 #include "package/answer_package_contents.h"
 #include "package/encrypted_archive.h"
+#include "peak_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -22,13 +26,18 @@ using namespace Qt::StringLiterals;
 const QByteArray kPassword = "Bench!Pass#1";
 constexpr qint64 kMegabyte = 1024 * 1024;
 
-// 56 incompressible files of 2.5 MB and 40 CSV texts of 256 KB: 150 MB in all.
+struct FolderPlan {
+    int Pictures = 0;  // incompressible files
+    qint64 PictureBytes = 0;
+    int Texts = 0;  // CSV texts of 256 KB
+};
+
 class ExamFolder {
 public:
-    ExamFolder() {
+    explicit ExamFolder(const FolderPlan& plan) {
         QRandomGenerator generator(2024);
-        for (int i = 0; i < 56; ++i) {
-            QByteArray bytes(5 * kMegabyte / 2, Qt::Uninitialized);
+        QByteArray bytes(plan.PictureBytes, Qt::Uninitialized);
+        for (int i = 0; i < plan.Pictures; ++i) {
             generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
             Write(u"実技用/figure%1.png"_s.arg(i), bytes);
         }
@@ -36,7 +45,7 @@ public:
         for (int row = 0; csv.size() < 256 * 1024; ++row)
             csv += "店舗" + QByteArray::number(row % 97) + "," +
                    QByteArray::number(row * 37 % 1000) + "\r\n";
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < plan.Texts; ++i)
             Write(u"system/%1/log%2.csv"_s.arg(i % 4).arg(i), csv);
     }
 
@@ -67,8 +76,15 @@ private:
     qint64 bytes_ = 0;
 };
 
+// 56 incompressible files of 2.5 MB and 40 CSV texts of 256 KB: 150 MB in all.
 const ExamFolder& Folder() {
-    static const ExamFolder folder;
+    static const ExamFolder folder({56, 5 * kMegabyte / 2, 40});
+    return folder;
+}
+
+// 16 incompressible files of 128 MB: 2 GB.
+const ExamFolder& LargeFolder() {
+    static const ExamFolder folder({16, 128 * kMegabyte, 0});
     return folder;
 }
 
@@ -115,17 +131,19 @@ void BM_ZipCommand(benchmark::State& state) {
     }
     zipSeconds = seconds / static_cast<double>(state.iterations());
     Report(state, folder);
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    state.counters["peak_MB"] = static_cast<double>(children.ru_maxrss) / 1024;
     QFile::remove(folder.Archive());
     state.SetLabel("zip -r -P");
 }
 BENCHMARK(BM_ZipCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // What the program does: write the encrypted archive, then read every entry back.
-void BM_BackupArchive(benchmark::State& state) {
-    const ExamFolder& folder = Folder();
+void BackUp(benchmark::State& state, const ExamFolder& folder, bool verify) {
     const QList<kd::ArchiveEntry> entries = folder.Entries();
-    const bool verify = state.range(0) == 1;
     double seconds = 0;
+    const PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(folder.Archive());
@@ -137,11 +155,17 @@ void BM_BackupArchive(benchmark::State& state) {
         });
     }
     Report(state, folder);
+    state.counters["peak_MB"] = memory.PeakMegabytes();
+    state.counters["added_MB"] = memory.AddedMegabytes();
     QFile::remove(folder.Archive());
-    // Below 1: faster than the zip command in this run.
-    if (zipSeconds > 0)
-        state.counters["vs_zip"] = seconds / static_cast<double>(state.iterations()) / zipSeconds;
     state.SetLabel(verify ? "write + read back" : "write only");
+    // Below 1: faster than the zip command in this run.
+    if (zipSeconds > 0 && &folder == &Folder())
+        state.counters["vs_zip"] = seconds / static_cast<double>(state.iterations()) / zipSeconds;
+}
+
+void BM_BackupArchive(benchmark::State& state) {
+    BackUp(state, Folder(), state.range(0) == 1);
 }
 BENCHMARK(BM_BackupArchive)
     ->Arg(0)
@@ -149,6 +173,11 @@ BENCHMARK(BM_BackupArchive)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+void BM_BackupLargeFolder(benchmark::State& state) {
+    BackUp(state, LargeFolder(), true);
+}
+BENCHMARK(BM_BackupLargeFolder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
