@@ -106,7 +106,7 @@ TEST_F(AnswerFolderScanTest, ListsSortedFilesWithTheirStates) {
     PutFile(Answer(u"A_新規.xlsx"_s), "x", At(10, 0, 2));
     PutFile(Answer(u"sub/c.docx"_s), "x", At(11, 30, 0));
     PutFile(Answer(u"empty.xlsx"_s), QByteArray(), At(11, 0, 0));
-    PutFile(Answer(u".~lock.A_新規.xlsx#"_s), "x", At(11, 0, 0));
+    PutFile(Answer(u".~lock.gone.xlsx#"_s), "x", At(11, 0, 0));
 
     const QList<ScannedAnswerFile> files = ScanAnswerFolder(u"2"_s);
 

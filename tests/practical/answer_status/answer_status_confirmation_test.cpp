@@ -76,7 +76,7 @@ TEST_F(AnswerStatusTest, ListsAnswersAndOpenFilesOnly) {
     exam_.Folder.PutAnswerFile(u"B_集計.xlsx"_s, ExamDay(10, 0, 2));
     exam_.Folder.PutAnswerFile(u"sub/編集1.docx"_s, ExamDay(10, 30, 0));
     exam_.Folder.PutAnswerFile(u"空.docx"_s, ExamDay(10, 30, 0), QByteArray());
-    exam_.Folder.PutAnswerFile(u".~lock.B_集計.xlsx#"_s, ExamDay(10, 30, 0));
+    exam_.Folder.PutAnswerFile(u".~lock.gone.xlsx#"_s, ExamDay(10, 30, 0));
     FileHolder holder(exam_.Folder.FilePath(u"実技用/sub/編集1.docx"_s));
     ASSERT_TRUE(holder.Holding());
 
