@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -47,34 +49,56 @@ bool SameTarget(const Target& a, const Target& b) {
            a.key.compare(b.key, Qt::CaseInsensitive) == 0;
 }
 
-// The bytes that differ between before and after must lie inside one line of before.
+qsizetype UnitSize(kd::TextEncoding encoding) {
+    return encoding == kd::TextEncoding::Utf16LeBom || encoding == kd::TextEncoding::Utf16BeBom ? 2
+                                                                                                : 1;
+}
+
+// The file's code units: bytes of CP932 and UTF-8 files, 16-bit units of UTF-16 files. A stray
+// last byte of a UTF-16 file is a unit of its own that equals no 16-bit unit.
+std::vector<char32_t> CodeUnits(QByteArrayView bytes, kd::TextEncoding encoding) {
+    std::vector<char32_t> units;
+    const bool littleEndian = encoding == kd::TextEncoding::Utf16LeBom;
+    if (UnitSize(encoding) == 1) {
+        for (const char byte : bytes)
+            units.push_back(static_cast<unsigned char>(byte));
+        return units;
+    }
+    const auto byteAt = [&bytes](qsizetype at) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    qsizetype at = 0;
+    for (; at + 1 < bytes.size(); at += 2) {
+        units.push_back(littleEndian ? byteAt(at) | byteAt(at + 1) << 8
+                                     : byteAt(at) << 8 | byteAt(at + 1));
+    }
+    if (at < bytes.size())
+        units.push_back(0x10000 | byteAt(at));
+    return units;
+}
+
+// The code units that differ between before and after must lie inside one line of before.
+// Compared byte by byte, a UTF-16 difference could seem to reach into the next line's unit.
 bool ChangedWithinOneLine(const QByteArray& before, const QByteArray& after) {
-    const qsizetype shorter = qMin(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
+    const kd::TextEncoding encoding = kd::DetectEncoding(before);
+    const std::vector<char32_t> old = CodeUnits(before, encoding);
+    const std::vector<char32_t> now = CodeUnits(after, encoding);
+    const size_t shorter = std::min(old.size(), now.size());
+    size_t prefix = 0;
+    while (prefix < shorter && old[prefix] == now[prefix])
         ++prefix;
-    qsizetype suffix = 0;
+    size_t suffix = 0;
     while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+           old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix]) {
         ++suffix;
     }
-    const qsizetype changedEnd = before.size() - suffix;
-    const kd::TextEncoding encoding = kd::DetectEncoding(before);
-    const qsizetype bomLength = kd::Bom(encoding).size();
-    if (prefix < bomLength && prefix < changedEnd)
+    const size_t changedEnd = old.size() - suffix;
+    const auto bomUnits = static_cast<size_t>(kd::Bom(encoding).size() / UnitSize(encoding));
+    if (prefix < bomUnits && prefix < changedEnd)
         return false;
-    if (encoding == kd::TextEncoding::Cp932 || encoding == kd::TextEncoding::Utf8Bom) {
-        return !QByteArrayView(before).sliced(prefix, changedEnd - prefix).contains('\n');
-    }
-    const QByteArrayView lineFeed = encoding == kd::TextEncoding::Utf16LeBom
-                                        ? QByteArrayView("\n\0", 2)
-                                        : QByteArrayView("\0\n", 2);
-    for (qsizetype unit = bomLength + (prefix - bomLength) / 2 * 2;
-         unit < changedEnd && unit + 1 < before.size(); unit += 2) {
-        if (QByteArrayView(before).sliced(unit, 2) == lineFeed)
-            return false;
-    }
-    return true;
+    const auto changed = old.begin() + static_cast<std::ptrdiff_t>(prefix);
+    const auto changedStop = old.begin() + static_cast<std::ptrdiff_t>(changedEnd);
+    return std::find(changed, changedStop, U'\n') == changedStop;
 }
 
 QByteArray FileBytes(const QString& path) {
