@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace kd {
@@ -66,6 +68,17 @@ QStringList SplitCommaText(const QString& text) {
         }
     }
     return fields;
+}
+
+QString JoinCommaText(const QStringList& fields) {
+    QStringList written;
+    for (const QString& field : fields) {
+        const bool plain = std::none_of(field.begin(), field.end(), [](QChar c) {
+            return c == u',' || c == u'"' || IsSeparatorBlank(c);
+        });
+        written.append(plain ? field : u'"' + QString(field).replace(u"\""_s, u"\"\""_s) + u'"');
+    }
+    return written.join(u',');
 }
 
 QString FirstAnswerFileLine(const QByteArray& fileBytes) {
@@ -152,7 +165,7 @@ QString AnswerFileLine(const AnswerFileHeader& header, const AnswerSheet& sheet)
         if (sheet.AnsPanelKbnList[i] == kSubQuestionRowKind)
             fields.append(sheet.AnsChoiceList.value(sheet.Rows[i].Ordinal - 1));
     }
-    return fields.join(u',');
+    return JoinCommaText(fields);
 }
 
 void WriteAnswerFile(const QString& buKbn, const QString& line) {

@@ -46,6 +46,11 @@ struct AnswerSheet {
 // in double quotes, a doubled quote inside standing for one.
 QStringList SplitCommaText(const QString& text);
 
+// The fields joined by "," so that SplitCommaText gives them back: a field with a comma, a double
+// quote or a character below U+0021 is enclosed in double quotes, its quotes doubled; every other
+// field is written as it is.
+QString JoinCommaText(const QStringList& fields);
+
 // The first line of a.csv's text, without its line break; empty when the file is empty. A
 // byte-order mark selects the encoding, otherwise CP932.
 QString FirstAnswerFileLine(const QByteArray& fileBytes);
@@ -76,7 +81,7 @@ struct AnswerFileHeader {
 AnswerFileHeader ReadAnswerFileHeader(const QString& buKbn);
 
 // The line of a.csv without its CR LF: the header fields, then the answer of every sub-question
-// row in row order, joined by ",".
+// row in row order, joined by JoinCommaText.
 QString AnswerFileLine(const AnswerFileHeader& header, const AnswerSheet& sheet);
 
 // a.csv could not be replaced; what() and Text() name the file and the system's error.

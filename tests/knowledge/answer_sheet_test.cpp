@@ -57,6 +57,29 @@ TEST(SplitCommaTextTest, CommaTextRules) {
     }
 }
 
+TEST(JoinCommaTextTest, WhatIsJoinedSplitsBackUnchanged) {
+    struct Row {
+        const char* name;
+        QStringList fields;
+        QString text;
+    };
+    const Row rows[] = {
+        {"plain fields stay plain", {u"2"_s, u"1"_s, u"12345"_s, u"678"_s}, u"2,1,12345,678"_s},
+        {"empty fields", {u"a"_s, QString(), u"b"_s, QString()}, u"a,,b,"_s},
+        {"a comma is quoted", {u"3,4"_s, u"1"_s}, u"\"3,4\",1"_s},
+        {"a quote is doubled", {u"a\"b"_s}, u"\"a\"\"b\""_s},
+        {"a leading quote", {u"\"x"_s}, u"\"\"\"x\""_s},
+        {"a blank is quoted", {u"x y"_s, u"z"_s}, u"\"x y\",z"_s},
+        {"a tab is quoted", {u"a\tb"_s}, u"\"a\tb\""_s},
+        {"an ideographic blank is text", {u"東京　本社"_s}, u"東京　本社"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(JoinCommaText(row.fields), row.text);
+        EXPECT_EQ(SplitCommaText(JoinCommaText(row.fields)), row.fields);
+    }
+}
+
 QByteArray WithBom(const QString& text, TextEncoding encoding) {
     return Bom(encoding).toByteArray() + EncodeText(text, encoding);
 }
@@ -189,6 +212,18 @@ TEST_F(RecordAnswerTest, UnknownSavedValuesAreWrittenBackUnchanged) {
     AnswerSheet sheet = BuildAnswerSheet(SetOf({3}, 4), Answers({u"9"_s, QString(), u"x"_s}));
     ASSERT_TRUE(RecordAnswer(u"1"_s, sheet, 3, 1));
     EXPECT_EQ(AnswerFile(), "2,1,12345,678,9,1,x\r\n");
+}
+
+// A hand-edited or damaged file: the quoted answer must not spill into the next answer's place.
+TEST_F(RecordAnswerTest, QuotedFieldWithACommaSurvivesLoadClickReload) {
+    part_.WriteFile(u"system/1/a.csv"_s, "2,1,12345,678,\"3,4\",,2\r\n");
+    const QuestionSet set = SetOf({3}, 4);
+    AnswerSheet sheet = BuildAnswerSheet(set, LoadAnswers(u"1"_s));
+    ASSERT_EQ(sheet.AnsChoiceList.mid(0, 3), (QStringList{u"3,4"_s, QString(), u"2"_s}));
+
+    ASSERT_TRUE(RecordAnswer(u"1"_s, sheet, 3, 1));
+    EXPECT_EQ(AnswerFile(), "2,1,12345,678,\"3,4\",1,2\r\n");
+    EXPECT_EQ(LoadAnswers(u"1"_s), Answers({u"3,4"_s, u"1"_s, u"2"_s}));
 }
 
 TEST_F(RecordAnswerTest, OnlySubQuestionRowsAndOptions1To5AreStored) {
