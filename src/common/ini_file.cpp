@@ -1,6 +1,7 @@
 #include "common/ini_file.h"
 
 #include "common/file_descriptor.h"
+#include "common/folder_sync.h"
 #include "common/ini_format.h"
 #include "common/program_folder.h"
 
@@ -75,7 +76,8 @@ bool LockExclusive(int fd) {
 }
 
 // Writes a temporary file beside the target and renames it over, so that a reader sees either
-// the old or the new file, never a part.
+// the old or the new file, never a part. The data is on the disk before the rename, and the
+// folder's new entry after it, so that a power loss keeps the old or the new file too.
 QString ReplaceFile(const QString& filePath, const QByteArray& nativePath, QByteArrayView bytes,
                     mode_t mode) {
     QByteArray temporaryPath = nativePath + ".XXXXXX";
@@ -85,11 +87,14 @@ QString ReplaceFile(const QString& filePath, const QByteArray& nativePath, QByte
     const bool written = ::fchmod(temporary.Get(), mode) == 0 && WriteAll(temporary.Get(), bytes) &&
                          ::fsync(temporary.Get()) == 0 &&
                          ::rename(temporaryPath.constData(), nativePath.constData()) == 0;
-    if (written)
-        return {};
-    const int errorCode = errno;
-    ::unlink(temporaryPath.constData());
-    return ErrorText(filePath, errorCode);
+    if (!written) {
+        const int errorCode = errno;
+        ::unlink(temporaryPath.constData());
+        return ErrorText(filePath, errorCode);
+    }
+    if (const int errorCode = SyncFolderOf(nativePath))
+        return ErrorText(filePath, errorCode);
+    return {};
 }
 
 }  // namespace

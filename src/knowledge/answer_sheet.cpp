@@ -1,6 +1,7 @@
 #include "knowledge/answer_sheet.h"
 
 #include "common/exam_files.h"
+#include "common/folder_sync.h"
 #include "common/program_folder.h"
 #include "common/text_codec.h"
 
@@ -179,6 +180,9 @@ void WriteAnswerFile(const QString& buKbn, const QString& line) {
     // Without commit() the temporary file is discarded and the old file stays.
     if (!written || !file.commit())
         throw AnswerFileError(path + u": "_s + file.errorString());
+    // commit() has synced the data; the new name is on the disk once the folder is.
+    if (const int error = SyncFolderOf(QFile::encodeName(path)))
+        throw AnswerFileError(path + u": "_s + qt_error_string(error));
 }
 
 bool RecordAnswer(const QString& buKbn, AnswerSheet& sheet, int row, int option) {
