@@ -5,6 +5,7 @@
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
+#include "common/own_temporaries.h"
 #include "common/time_source.h"
 #include "common/window_helpers.h"
 #include "common/window_stacking.h"
@@ -120,6 +121,8 @@ void TfrmKDBG0010::FormShow() {
 void TfrmKDBG0010::FirstActivation() {
     if (!FirstFlg)
         return;
+    // What a crash of an earlier run interrupted; only this copy writes its part folder now.
+    RemoveOwnTemporaries({BuKbn});
     switch (SelectPart(BuKbn, ReadPartCount())) {
         case PartSelection::InvalidCode:
             FirstFlg = false;

@@ -2,6 +2,7 @@
 
 #include "common/exam_files.h"
 #include "common/folders.h"
+#include "common/own_temporaries.h"
 #include "common/program_folder.h"
 #include "common/time_source.h"
 #include "package/answer_folder_scan.h"
@@ -124,6 +125,11 @@ ArchiveOutcome WriteBackupArchive() {
 }
 
 void CleanUpAnswers() {
+    const int partCount = ReadPartCount();
+    QStringList partCodes;
+    for (int part = 1; part <= partCount; ++part)
+        partCodes.append(QString::number(part));
+    RemoveOwnTemporaries(partCodes);
     if (IsSampleEdition())
         return;
     const QString folder = AnswerFolderPath();
@@ -142,9 +148,7 @@ void CleanUpAnswers() {
             return;
         }
     }
-    const int partCount = ReadPartCount();
-    for (int part = 1; part <= partCount; ++part) {
-        const QString code = QString::number(part);
+    for (const QString& code : partCodes) {
         if (!IsKnowledgePart(code))
             continue;
         const QString sheet = ProgramPath(AnswerSheetPath(code));

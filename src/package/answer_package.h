@@ -29,8 +29,9 @@ ArchiveOutcome WriteAnswerPackage();
 // first free backup name in the parent folder.
 ArchiveOutcome WriteBackupArchive();
 
-// Deletes the answer folder and the knowledge answer sheets, except in a sample edition. Stops
-// silently at the first file or folder that cannot be deleted.
+// Removes the program's stale temporary files; then deletes the answer folder and the knowledge
+// answer sheets, except in a sample edition. Stops silently at the first file or folder that
+// cannot be deleted.
 void CleanUpAnswers();
 
 // The folder's own name and its full path, the titles of desktop windows that show it.

@@ -1,11 +1,14 @@
 #include "package/answer_package_contents.h"
 
 #include "common/exam_files.h"
+#include "common/own_temporaries.h"
 #include "common/program_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+
+#include <functional>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -33,13 +36,15 @@ public:
             Add(sourcePath, name);
     }
 
-    // Every file under baseFolder + "/" + folder, named folder + "/" + its path inside.
+    // Every file under baseFolder + "/" + folder, named folder + "/" + its path inside, except
+    // those whose name is leftOut.
     void AddFolder(const QString& baseFolder, const QString& folder,
-                   const QString& skipped = QString()) {
+                   const std::function<bool(const QString& name)>& leftOut = {}) {
         const QString root = baseFolder + folder;
         for (const QString& path : ListFolderFiles(root)) {
-            if (path != skipped)
-                Add(path, folder + path.mid(root.size()));
+            const QString name = folder + path.mid(root.size());
+            if (!leftOut || !leftOut(name))
+                Add(path, name);
         }
     }
 
@@ -92,7 +97,9 @@ QList<ArchiveEntry> AnswerPackageContents(int partCount) {
 
 QList<ArchiveEntry> BackupContents() {
     EntryList list;
-    list.AddFolder(ProgramFolder(), kSystemFolder.toString(), ProgramPath(TemporaryBackupPath()));
+    list.AddFolder(ProgramFolder(), kSystemFolder.toString(), [](const QString& name) {
+        return name == TemporaryBackupPath() || IsOwnTemporaryFile(name);
+    });
     list.AddFolder(ProgramFolder(), kAnswerFolder.toString());
     return list.Entries();
 }

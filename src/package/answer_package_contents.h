@@ -22,8 +22,8 @@ QStringList ListFolderFiles(const QString& folder);
 // <part>/cpu.txt. Only files that exist; one entry per name.
 QList<ArchiveEntry> AnswerPackageContents(int partCount);
 
-// Every file of system/ (as system/…) except the temporary backup itself, then every file of the
-// answer folder (as 実技用/…).
+// Every file of system/ (as system/…) except the temporary backup itself and the program's stale
+// temporary files, then every file of the answer folder (as 実技用/…).
 QList<ArchiveEntry> BackupContents();
 
 }  // namespace kd

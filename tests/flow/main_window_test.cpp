@@ -79,6 +79,22 @@ TEST_F(MainWindowTest, CoversTheScreenOfTheDisplay) {
     EXPECT_EQ(window.geometry(), QRect(0, 0, 1600, 900));
 }
 
+TEST_F(MainWindowTest, StartRemovesWhatACrashInterrupted) {
+    const QStringList stale = {u"system/shiken.ini.Ab3xYz"_s, u"system/1/setup.ini.ABCDEF"_s,
+                               u"system/1/a.csv.a1b2c3"_s};
+    for (const QString& path : stale) {
+        QFile file(exam_.FilePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TfrmKDBG0010 window({u"1"_s, false, false});
+    Start(window);
+
+    for (const QString& path : stale)
+        EXPECT_FALSE(QFile::exists(exam_.FilePath(path))) << path.toStdString();
+    window.CloseFlg = true;
+    window.close();
+}
+
 TEST_F(MainWindowTest, FinishedPartIsNotSatAgain) {
     for (const QString& mark : {u"E"_s, u"X"_s}) {
         SCOPED_TRACE(mark.toStdString());

@@ -135,5 +135,20 @@ TEST_F(AnswerPackageContentsTest, BackupHoldsTheWholeExamFolderButItself) {
     }
 }
 
+// Leftovers of interrupted writes hold half-written answers: they never go into the backup.
+TEST_F(AnswerPackageContentsTest, BackupLeavesOutStaleTemporaries) {
+    Put(u"system/1/a.csv.a1b2c3"_s);
+    Put(u"system/2/setup.ini.ABCDEF"_s);
+    Put(u"system/temp.zip.k3j4h5"_s);
+    Put(u"実技用/メモ.txt.AbCdEf"_s);
+
+    const QStringList names = Names(BackupContents());
+    for (const QString& name :
+         {u"system/1/a.csv.a1b2c3"_s, u"system/2/setup.ini.ABCDEF"_s, u"system/temp.zip.k3j4h5"_s})
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+    EXPECT_TRUE(names.contains(u"実技用/メモ.txt.AbCdEf"_s)) << "the candidate's files all go in";
+    EXPECT_TRUE(names.contains(u"system/2/setup.ini"_s));
+}
+
 }  // namespace
 }  // namespace kd

@@ -232,6 +232,22 @@ TEST_F(AnswerPackageTest, SampleEditionKeepsTheAnswers) {
     EXPECT_TRUE(Exists(u"system/1/a.csv"_s));
 }
 
+TEST_F(AnswerPackageTest, CleanUpRemovesStaleTemporariesOfEveryPartInEveryEdition) {
+    for (const QString& sample : {QString(), u"1"_s}) {
+        SCOPED_TRACE(sample.toStdString());
+        SetIni(kSystemIni, u"基本情報"_s, u"サンプル問題"_s, sample);
+        const QStringList stale = {u"system/shiken.ini.Ab3xYz"_s, u"system/temp.zip.k3j4h5"_s,
+                                   u"system/1/a.csv.a1b2c3"_s, u"system/2/setup.ini.ABCDEF"_s};
+        for (const QString& path : stale)
+            PutFile(exam_.FilePath(path));
+
+        CleanUpAnswers();
+        for (const QString& path : stale)
+            EXPECT_FALSE(Exists(path)) << path.toStdString();
+        EXPECT_TRUE(Exists(u"system/2/setup.ini"_s));
+    }
+}
+
 TEST_F(AnswerPackageTest, CleanUpStopsAtTheFirstFailure) {
     // A folder that is a mount point cannot be removed.
     const SmallFileSystem busy(64 * 1024, exam_.FilePath(u"実技用/busy"_s));
