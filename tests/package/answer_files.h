@@ -3,6 +3,7 @@
 
 #include "fixtures/exam_folder_fixture.h"
 #include "support/office_stand_ins.h"
+#include "support/small_file_system.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -35,25 +36,6 @@ private:
     QTemporaryDir dir_;
     QByteArray previous_;
     bool hadPrevious_;
-};
-
-// A file system of `bytes` bytes (tmpfs) mounted for its lifetime on mountPoint, which is created
-// when missing, or on a fresh folder. Mounted() is false where this process may not mount.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(qint64 bytes, const QString& mountPoint = QString());
-    ~SmallFileSystem();
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool Mounted() const { return mounted_; }
-    QString Path() const { return path_; }
-    qint64 FreeBytes() const;
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-    bool mounted_ = false;
 };
 
 }  // namespace kd

@@ -1,12 +1,11 @@
 #include "kdz_command.h"
 
+#include "link_free_folder.h"
 #include "package/archive_password.h"
 #include "package/encrypted_archive.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QTextStream>
 
 namespace kd {
@@ -41,50 +40,58 @@ void List(const QString& archive, const QByteArray& password, QTextStream& out) 
     for (const ArchiveEntryInfo& info : reader.Entries()) {
         out << SizeColumn(info.Size) << SizeColumn(info.CompressedSize) << "  "
             << info.LastWrite.toString(u"yyyy/MM/dd HH:mm:ss"_s) << "  "
-            << (info.Encrypted ? u"ZipCrypto "_s : u"none      "_s) << "  " << info.Name << '\n';
+            << (info.Encrypted ? u"ZipCrypto "_s : u"none      "_s) << "  "
+            << PrintableText(info.Name) << '\n';
         total += info.Size;
     }
     out << SizeColumn(total) << "  " << reader.Entries().size() << " entries\n";
 }
 
-void Verify(const QString& archive, const QByteArray& password, QTextStream& out) {
-    VerifyArchive(archive, password, {});
-    out << "OK " << archive << '\n';
+// Before anything is read or written: an archive with one such name is refused whole.
+void CheckSafeEntryNames(const ArchiveReader& reader) {
+    for (const ArchiveEntryInfo& info : reader.Entries()) {
+        if (!IsSafeEntryName(info.Name)) {
+            throw ArchiveError(info.Name +
+                               u": the name could lead out of the folder it is unpacked into"_s);
+        }
+    }
 }
 
-void ExtractEntry(const ArchiveReader& reader, qsizetype index, const QString& folder) {
+void Verify(const QString& archive, const QByteArray& password, QTextStream& out) {
+    CheckSafeEntryNames(ArchiveReader(archive, password));
+    VerifyArchive(archive, password, {});
+    out << "OK " << PrintableText(archive) << '\n';
+}
+
+void ExtractEntry(const ArchiveReader& reader, qsizetype index, const LinkFreeFolder& folder) {
     const ArchiveEntryInfo& info = reader.Entries()[index];
-    if (!IsSafeEntryName(info.Name))
-        throw ArchiveError(info.Name + u": the name leads out of the folder"_s);
-    const QString target = folder + u'/' + info.Name;
     if (info.Name.endsWith(u'/')) {
-        if (!QDir().mkpath(target))
-            throw ArchiveError(target + u": cannot create the folder"_s);
+        folder.MakeFolders(info.Name);
         return;
     }
-    if (QFileInfo::exists(target))
-        throw ArchiveError(target + u": the file exists already"_s);
-    if (!QDir().mkpath(QFileInfo(target).path()))
-        throw ArchiveError(target + u": cannot create its folder"_s);
     // Only a completely read entry, whose CRC matched, becomes a file.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ArchiveError(target + u": "_s + file.errorString());
-    reader.ReadEntry(index,
-                     [&file](QByteArrayView piece) { file.write(piece.data(), piece.size()); });
-    if (!file.commit())
-        throw ArchiveError(target + u": "_s + file.errorString());
-    QFile written(target);
-    if (written.open(QIODevice::ReadWrite))
-        written.setFileTime(info.LastWrite, QFileDevice::FileModificationTime);
+    folder.WriteNewFile(info.Name, info.LastWrite,
+                        [&](const LinkFreeFolder::Sink& sink) { reader.ReadEntry(index, sink); });
 }
 
-void Extract(const QString& archive, const QByteArray& password, const QString& folder,
+void Extract(const QString& archive, const QByteArray& password, const QString& folderPath,
              QTextStream& out) {
     const ArchiveReader reader(archive, password);
-    for (qsizetype index = 0; index < reader.Entries().size(); ++index)
-        ExtractEntry(reader, index, folder);
-    out << "Extracted " << reader.Entries().size() << " entries into " << folder << '\n';
+    CheckSafeEntryNames(reader);
+    const LinkFreeFolder folder(folderPath);
+    const qsizetype count = reader.Entries().size();
+    qsizetype written = 0;
+    try {
+        for (; written < count; ++written)
+            ExtractEntry(reader, written, folder);
+    } catch (const ArchiveError&) {
+        out << written << " of " << count << " entries written into " << PrintableText(folderPath)
+            << (written > 0 ? ":\n" : "\n");
+        for (qsizetype index = 0; index < written; ++index)
+            out << "  " << PrintableText(reader.Entries()[index].Name) << '\n';
+        throw;
+    }
+    out << "Extracted " << count << " entries into " << PrintableText(folderPath) << '\n';
 }
 
 }  // namespace
@@ -99,7 +106,8 @@ QString KdzUsage() {
            u"(.kdz) and backups (.zip). The password is the first line of FILE (\"-\": the "
            u"standard\n"
            u"input); without the option the operator's setting file is used, else the password\n"
-           u"the program was built with. Extraction never overwrites a file.\n"_s;
+           u"the program was built with. Extraction never overwrites a file and never follows\n"
+           u"a symbolic link in FOLDER.\n"_s;
 }
 
 KdzCommand ParseKdzCommand(const QStringList& arguments) {
@@ -136,6 +144,24 @@ KdzCommand ParseKdzCommand(const QStringList& arguments) {
         command.Error = u"unknown command or wrong number of arguments: "_s + action;
     }
     return command;
+}
+
+QString PrintableText(const QString& text) {
+    QString printable;
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (c == u'\\') {
+            printable += u"\\\\"_s;
+        } else if (category == QChar::Other_Control || category == QChar::Other_Format ||
+                   category == QChar::Separator_Line || category == QChar::Separator_Paragraph) {
+            const bool small = c.unicode() < 0x100;
+            printable += (small ? u"\\x"_s : u"\\u"_s) +
+                         QString::number(c.unicode(), 16).rightJustified(small ? 2 : 4, u'0');
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
 }
 
 bool IsSafeEntryName(const QString& name) {
@@ -176,7 +202,8 @@ int RunKdzCommand(const KdzCommand& command, QTextStream& out, QTextStream& err,
                     break;
             }
         } catch (const ArchiveError& error) {
-            err << "FAILED " << archive << ": " << error.Text() << '\n';
+            err << "FAILED " << PrintableText(archive) << ": " << PrintableText(error.Text())
+                << '\n';
             result = 1;
         }
     }

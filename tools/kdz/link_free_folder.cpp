@@ -1,0 +1,175 @@
+#include "link_free_folder.h"
+
+#include "package/encrypted_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+constexpr int kTemporaryNameAttempts = 100;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return fd_; }
+    // Closes now, for the error a full disk may report only here; 0 or the errno.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void Fail(const QString& path, const QString& text) {
+    throw ArchiveError(path + u": "_s + text);
+}
+
+[[noreturn]] void FailWithErrno(const QString& path, int error) {
+    Fail(path, qt_error_string(error));
+}
+
+bool IsLink(int folderFd, const QByteArray& name) {
+    struct stat status {};
+    return ::fstatat(folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(status.st_mode);
+}
+
+bool WriteAll(int fd, QByteArrayView bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+// Gives the temporary file its final name unless that name exists, as a file, folder or link.
+int RenameWithoutReplacing(int folderFd, const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(folderFd, from.constData(), folderFd, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // File systems without that flag: a hard link fails on an existing name too.
+    if (::linkat(folderFd, from.constData(), folderFd, to.constData(), 0) != 0)
+        return errno;
+    ::unlinkat(folderFd, from.constData(), 0);
+    return 0;
+}
+
+}  // namespace
+
+LinkFreeFolder::LinkFreeFolder(const QString& path) : path_(path) {
+    if (!QDir().mkpath(path))
+        Fail(path, u"cannot create the folder"_s);
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0)
+        FailWithErrno(path, errno);
+}
+
+LinkFreeFolder::~LinkFreeFolder() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int LinkFreeFolder::OpenFolders(const QStringList& steps, const QString& relativePath) const {
+    int folder = ::dup(fd_);
+    if (folder < 0)
+        FailWithErrno(path_, errno);
+    QString reached = path_;
+    for (const QString& step : steps) {
+        const Descriptor parent(folder);
+        const QByteArray name = QFile::encodeName(step);
+        reached += u'/' + step;
+        if (::mkdirat(parent.Get(), name.constData(), 0777) != 0 && errno != EEXIST)
+            FailWithErrno(reached, errno);
+        folder = ::openat(parent.Get(), name.constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder >= 0)
+            continue;
+        const int error = errno;
+        if (IsLink(parent.Get(), name))
+            Fail(reached, u"a symbolic link is in the way of "_s + relativePath);
+        if (error == ENOTDIR)
+            Fail(reached, u"a file is in the way of "_s + relativePath);
+        FailWithErrno(reached, error);
+    }
+    return folder;
+}
+
+void LinkFreeFolder::MakeFolders(const QString& relativePath) const {
+    ::close(OpenFolders(relativePath.split(u'/', Qt::SkipEmptyParts), relativePath));
+}
+
+void LinkFreeFolder::WriteNewFile(const QString& relativePath, const QDateTime& lastWrite,
+                                  const std::function<void(const Sink&)>& produce) const {
+    QStringList steps = relativePath.split(u'/');
+    const QByteArray name = QFile::encodeName(steps.takeLast());
+    const QString target = path_ + u'/' + relativePath;
+    const Descriptor folder(OpenFolders(steps, relativePath));
+
+    struct stat existing {};
+    if (::fstatat(folder.Get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        Fail(target, S_ISLNK(existing.st_mode) ? u"a symbolic link is in the way"_s
+                                               : u"it exists already"_s);
+    }
+    // Short, so that it fits wherever the final name does.
+    QByteArray temporaryName;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < kTemporaryNameAttempts; ++attempt) {
+        temporaryName = ".kdz-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::openat(folder.Get(), temporaryName.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            FailWithErrno(target, errno);
+    }
+    if (fd < 0)
+        FailWithErrno(target, EEXIST);
+    Descriptor file(fd);
+    try {
+        produce([&](QByteArrayView piece) {
+            if (!WriteAll(file.Get(), piece))
+                FailWithErrno(target, errno);
+        });
+        if (lastWrite.isValid()) {
+            const timespec times[2] = {{0, UTIME_OMIT},
+                                       {static_cast<time_t>(lastWrite.toSecsSinceEpoch()), 0}};
+            ::futimens(file.Get(), times);
+        }
+        if (const int error = file.Close())
+            FailWithErrno(target, error);
+        if (const int error = RenameWithoutReplacing(folder.Get(), temporaryName, name)) {
+            if (error == EEXIST)
+                Fail(target, u"it exists already"_s);
+            FailWithErrno(target, error);
+        }
+    } catch (...) {
+        ::unlinkat(folder.Get(), temporaryName.constData(), 0);
+        throw;
+    }
+}
+
+}  // namespace kd
