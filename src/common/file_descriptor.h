@@ -1,5 +1,8 @@
-// A POSIX file descriptor that is closed on every way out of the scope that opened it.
+// A POSIX file descriptor that is closed on every way out of the scope that opened it, and the
+// write loop of the writes that control every step themselves.
 #pragma once
+
+#include <QByteArrayView>
 
 #include <unistd.h>
 
@@ -25,5 +28,8 @@ public:
 private:
     int fd_;
 };
+
+// Writes all of bytes, resuming after interruptions and short writes; false with errno set.
+bool WriteAll(int fd, QByteArrayView bytes);
 
 }  // namespace kd

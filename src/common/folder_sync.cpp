@@ -1,5 +1,7 @@
 #include "common/folder_sync.h"
 
+#include "common/file_descriptor.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
@@ -11,19 +13,15 @@ int SyncFolderOf(const QByteArray& nativeFilePath) {
     const QByteArray folder = slash < 0    ? QByteArray(".")
                               : slash == 0 ? QByteArray("/")
                                            : nativeFilePath.left(slash);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    const FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.Valid())
         return errno;
-    int error = 0;
-    while (::fsync(fd) != 0) {
+    while (::fsync(fd.Get()) != 0) {
         if (errno == EINTR)
             continue;
-        if (errno != EINVAL && errno != ENOTSUP)
-            error = errno;
-        break;
+        return errno == EINVAL || errno == ENOTSUP ? 0 : errno;
     }
-    ::close(fd);
-    return error;
+    return 0;
 }
 
 }  // namespace kd

@@ -1,6 +1,7 @@
 #include "package/archive_move.h"
 
 #include "common/file_descriptor.h"
+#include "common/folder_sync.h"
 #include "package/encrypted_archive.h"
 
 #include <QFile>
@@ -46,15 +47,6 @@ void SyncFile(const QString& path, const MoveFailure& failure) {
     FileDescriptor file(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid() || ::fsync(file.Get()) != 0)
         failure.ThrowErrno();
-}
-
-// So that the new name survives a power loss too. Only a wish: the name is in place either way,
-// and some file systems cannot sync a folder.
-void SyncFolderOf(const QString& path) {
-    const FileDescriptor folder(
-        ::open(Native(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Valid())
-        ::fsync(folder.Get());
 }
 
 // False when the two are on different file systems.
@@ -108,17 +100,6 @@ CopyFacts ReadThrough(int fd, const MoveFailure& failure,
     }
 }
 
-void WriteAll(int fd, const char* data, qsizetype size, const MoveFailure& failure) {
-    for (qsizetype written = 0; written < size;) {
-        const ssize_t count = ::write(fd, data + written, static_cast<size_t>(size - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            failure.ThrowErrno();
-        written += count;
-    }
-}
-
 // Reads the copy back from the disk: its pages are dropped from memory first, so that what is
 // compared is what the device holds.
 CopyFacts ReadBack(const QString& path, const MoveFailure& failure) {
@@ -147,9 +128,11 @@ void CopyIntoPlace(const QString& source, const QString& target, const MoveFailu
     }
     FileDescriptor to(fd);
     try {
-        const CopyFacts copied = ReadThrough(
-            from.Get(), failure,
-            [&](const char* data, qsizetype size) { WriteAll(to.Get(), data, size, failure); });
+        const CopyFacts copied =
+            ReadThrough(from.Get(), failure, [&](const char* data, qsizetype size) {
+                if (!WriteAll(to.Get(), QByteArrayView(data, size)))
+                    failure.ThrowErrno();
+            });
         if (::fsync(to.Get()) != 0 || !to.Close())
             failure.ThrowErrno();
         const CopyFacts landed = ReadBack(temporary, failure);
@@ -178,12 +161,13 @@ void MoveArchiveIntoPlace(const QString& source, const QString& target) {
     const MoveFailure failure(source, target);
     // The data reaches the disk before any name there points at it.
     SyncFile(source, failure);
+    // The folder sync is only a wish: the name is in place either way.
     if (RenameWithoutReplacing(source, target, failure)) {
-        SyncFolderOf(target);
+        SyncFolderOf(Native(target));
         return;
     }
     CopyIntoPlace(source, target, failure);
-    SyncFolderOf(target);
+    SyncFolderOf(Native(target));
     if (::unlink(Native(source).constData()) != 0) {
         const int error = errno;
         ::unlink(Native(target).constData());

@@ -261,14 +261,11 @@ TEST_F(KdzRunTest, ExtractNeverFollowsALinkInTheFolder) {
         const char* name;
         QString linkName;  // in the target folder
         QString linkTarget;
-        QString expectedText;
     };
     const Row rows[] = {
-        {"dangling link in place of a file", u"system.ini"_s, u"outside/planted.ini"_s,
-         u"a symbolic link is in the way"_s},
-        {"link to a file in place of a file", u"system.ini"_s, u"outside/victim.ini"_s,
-         u"a symbolic link is in the way"_s},
-        {"linked sub-folder", u"実技用"_s, u"outside"_s, u"a symbolic link is in the way"_s},
+        {"dangling link in place of a file", u"system.ini"_s, u"outside/planted.ini"_s},
+        {"link to a file in place of a file", u"system.ini"_s, u"outside/victim.ini"_s},
+        {"linked sub-folder", u"実技用"_s, u"outside"_s},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -279,7 +276,7 @@ TEST_F(KdzRunTest, ExtractNeverFollowsALinkInTheFolder) {
         ASSERT_TRUE(QFile::link(Path(row.linkTarget), Path(u"out/"_s + row.linkName)));
 
         EXPECT_EQ(RunKdz(PasswordFile() + QStringList{u"extract"_s, archive_, Path(u"out"_s)}), 1);
-        EXPECT_TRUE(errors_.contains(row.expectedText)) << errors_.toStdString();
+        EXPECT_TRUE(errors_.contains(u"a symbolic link is in the way"_s)) << errors_.toStdString();
         EXPECT_EQ(QDir(Path(u"outside"_s)).entryList(QDir::Files), QStringList{u"victim.ini"_s})
             << "nothing written outside the folder";
         QFile victim(Path(u"outside/victim.ini"_s));

@@ -1,5 +1,6 @@
 #include "link_free_folder.h"
 
+#include "common/file_descriptor.h"
 #include "package/encrypted_archive.h"
 
 #include <QDir>
@@ -18,28 +19,6 @@ namespace {
 
 constexpr int kTemporaryNameAttempts = 100;
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return fd_; }
-    // Closes now, for the error a full disk may report only here; 0 or the errno.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
 [[noreturn]] void Fail(const QString& path, const QString& text) {
     throw ArchiveError(path + u": "_s + text);
 }
@@ -52,19 +31,6 @@ bool IsLink(int folderFd, const QByteArray& name) {
     struct stat status {};
     return ::fstatat(folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
            S_ISLNK(status.st_mode);
-}
-
-bool WriteAll(int fd, QByteArrayView bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return false;
-        written += count;
-    }
-    return true;
 }
 
 // Gives the temporary file its final name unless that name exists, as a file, folder or link.
@@ -101,7 +67,7 @@ int LinkFreeFolder::OpenFolders(const QStringList& steps, const QString& relativ
         FailWithErrno(path_, errno);
     QString reached = path_;
     for (const QString& step : steps) {
-        const Descriptor parent(folder);
+        const FileDescriptor parent(folder);
         const QByteArray name = QFile::encodeName(step);
         reached += u'/' + step;
         if (::mkdirat(parent.Get(), name.constData(), 0777) != 0 && errno != EEXIST)
@@ -129,7 +95,7 @@ void LinkFreeFolder::WriteNewFile(const QString& relativePath, const QDateTime& 
     QStringList steps = relativePath.split(u'/');
     const QByteArray name = QFile::encodeName(steps.takeLast());
     const QString target = path_ + u'/' + relativePath;
-    const Descriptor folder(OpenFolders(steps, relativePath));
+    const FileDescriptor folder(OpenFolders(steps, relativePath));
 
     struct stat existing {};
     if (::fstatat(folder.Get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -148,7 +114,7 @@ void LinkFreeFolder::WriteNewFile(const QString& relativePath, const QDateTime& 
     }
     if (fd < 0)
         FailWithErrno(target, EEXIST);
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     try {
         produce([&](QByteArrayView piece) {
             if (!WriteAll(file.Get(), piece))
@@ -159,8 +125,8 @@ void LinkFreeFolder::WriteNewFile(const QString& relativePath, const QDateTime& 
                                        {static_cast<time_t>(lastWrite.toSecsSinceEpoch()), 0}};
             ::futimens(file.Get(), times);
         }
-        if (const int error = file.Close())
-            FailWithErrno(target, error);
+        if (!file.Close())
+            FailWithErrno(target, errno);
         if (const int error = RenameWithoutReplacing(folder.Get(), temporaryName, name)) {
             if (error == EEXIST)
                 Fail(target, u"it exists already"_s);
