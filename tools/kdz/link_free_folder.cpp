@@ -46,23 +46,21 @@ int RenameWithoutReplacing(int folderFd, const QByteArray& from, const QByteArra
     return 0;
 }
 
-}  // namespace
-
-LinkFreeFolder::LinkFreeFolder(const QString& path) : path_(path) {
+int OpenCreatedFolder(const QString& path) {
     if (!QDir().mkpath(path))
         Fail(path, u"cannot create the folder"_s);
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0)
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         FailWithErrno(path, errno);
+    return fd;
 }
 
-LinkFreeFolder::~LinkFreeFolder() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+}  // namespace
+
+LinkFreeFolder::LinkFreeFolder(const QString& path) : path_(path), fd_(OpenCreatedFolder(path)) {}
 
 int LinkFreeFolder::OpenFolders(const QStringList& steps, const QString& relativePath) const {
-    int folder = ::dup(fd_);
+    int folder = ::dup(fd_.Get());
     if (folder < 0)
         FailWithErrno(path_, errno);
     QString reached = path_;

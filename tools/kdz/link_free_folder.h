@@ -3,6 +3,8 @@
 // already is overwritten.
 #pragma once
 
+#include "common/file_descriptor.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -18,9 +20,6 @@ public:
     // Opens the folder, creating it with its parents when missing; the operator's own path to it
     // may pass links. Throws ArchiveError.
     explicit LinkFreeFolder(const QString& path);
-    ~LinkFreeFolder();
-    LinkFreeFolder(const LinkFreeFolder&) = delete;
-    LinkFreeFolder& operator=(const LinkFreeFolder&) = delete;
 
     QString Path() const { return path_; }
 
@@ -40,7 +39,7 @@ private:
     int OpenFolders(const QStringList& steps, const QString& relativePath) const;
 
     QString path_;
-    int fd_ = -1;
+    FileDescriptor fd_;
 };
 
 }  // namespace kd
