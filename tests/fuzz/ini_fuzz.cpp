@@ -125,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < kTargetCount; ++i) {
         valuesBefore[i] = kd::ReadIniFileString(path, kTargets[i].section, kTargets[i].key);
     }
+    QStringList sectionsBefore;
+    kd::ReadIniFileSections(path, sectionsBefore);
     if (!kd::TryWriteIniFileString(path, target.section, target.key, kValue).isEmpty()) {
         Fail("write failed");
     }
@@ -147,5 +149,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kd::ReadIniFileSection(path, target.section, keys);
     if (!keys.contains(target.key, Qt::CaseInsensitive))
         Fail("written key not listed");
+    // A missing section is added at the end; no other section comes or goes.
+    QStringList sectionsExpected = sectionsBefore;
+    if (!sectionsBefore.contains(target.section, Qt::CaseInsensitive))
+        sectionsExpected.append(target.section);
+    QStringList sectionsAfter;
+    kd::ReadIniFileSections(path, sectionsAfter);
+    if (sectionsAfter != sectionsExpected)
+        Fail("sections changed");
     return 0;
 }
