@@ -1,6 +1,7 @@
 #include "common/exam_files.h"
 
 #include "common/ini_file.h"
+#include "common/integer_text.h"
 #include "common/program_folder.h"
 #include "platform/program_launcher.h"
 
@@ -106,9 +107,7 @@ QString TitleImagePath(TitleImageKind kind) {
 }
 
 int IniInteger(const QString& text, int fallback) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
+    return TextToInt32(text).value_or(fallback);
 }
 
 QString ReadSystemInfo(QStringView key) {

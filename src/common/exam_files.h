@@ -181,7 +181,8 @@ inline constexpr QStringView kCorrectAnswerKey = u"正答";
 inline constexpr QStringView kCorrectExampleSection = u"Information";
 inline constexpr QStringView kCorrectExampleStatusKey = u"status";
 
-// A number of an INI file: a decimal integer, or fallback when the text is none (empty included).
+// A number of an INI file as TextToInt32 reads it, or fallback when the text is none (empty
+// included).
 int IniInteger(const QString& text, int fallback);
 
 // system.ini 基本情報/key

@@ -4,8 +4,8 @@
 #include "common/error.h"
 #include "common/exam_files.h"
 #include "common/ini_file.h"
+#include "common/integer_text.h"
 #include "common/rounding.h"
-#include "flow/examinee_input.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "common/exam_files.h"
 #include "common/ini_file.h"
+#include "common/integer_text.h"
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -11,26 +12,6 @@ namespace {
 constexpr qint32 kKaiCdSentinel = 999999;
 constexpr qint32 kJubanSentinel = -999999;
 constexpr qsizetype kKaiCdLength = 5;
-
-constexpr qint64 kInt32Limit = qint64(1) << 31;
-
-// ASCII digits only: full-width ones do not count.
-int DigitValue(QChar c, int base) {
-    const char16_t u = c.unicode();
-    int value = -1;
-    if (u >= u'0' && u <= u'9') {
-        value = u - u'0';
-    } else if (u >= u'a' && u <= u'f') {
-        value = u - u'a' + 10;
-    } else if (u >= u'A' && u <= u'F') {
-        value = u - u'A' + 10;
-    }
-    return value < base ? value : -1;
-}
-
-bool IsHexMark(QChar c) {
-    return c == u'x' || c == u'X';
-}
 
 ExamineeCheck Failure(ExamineeField field, const QString& message) {
     return {false, field, message};
@@ -56,55 +37,16 @@ std::optional<QString> Selection(const QString& stored) {
 
 }  // namespace
 
-std::optional<qint32> TextToInt32(const QString& text) {
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size && text.at(i) == u' ')
-        ++i;
-    bool negative = false;
-    if (i < size && (text.at(i) == u'-' || text.at(i) == u'+')) {
-        negative = text.at(i) == u'-';
-        ++i;
-    }
-    int base = 10;
-    if (i < size && (text.at(i) == u'$' || IsHexMark(text.at(i)))) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < size && text.at(i) == u'0' && IsHexMark(text.at(i + 1))) {
-        base = 16;
-        i += 2;
-    }
-    if (i == size)
-        return std::nullopt;
-    qint64 magnitude = 0;
-    for (; i < size; ++i) {
-        const int digit = DigitValue(text.at(i), base);
-        if (digit < 0)
-            return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > kInt32Limit)
-            return std::nullopt;
-    }
-    const qint64 value = negative ? -magnitude : magnitude;
-    if (value >= kInt32Limit)
-        return std::nullopt;
-    return static_cast<qint32>(value);
-}
-
-qint32 TextToInt32Or(const QString& text, qint32 fallback) {
-    return TextToInt32(text).value_or(fallback);
-}
-
 ExamineeCheck CheckExamineeInput(const ExamineeInput& input) {
     if (input.KaiCd.isEmpty())
         return Failure(ExamineeField::KaiCd, u"E11会場コードを入力してください。"_s);
     if (input.KaiCd.size() != kKaiCdLength ||
-        TextToInt32Or(input.KaiCd, kKaiCdSentinel) == kKaiCdSentinel) {
+        TextToInt32(input.KaiCd).value_or(kKaiCdSentinel) == kKaiCdSentinel) {
         return Failure(ExamineeField::KaiCd, u"E11会場コードは半角で5文字としてください。"_s);
     }
     if (input.Juban.isEmpty())
         return Failure(ExamineeField::Juban, u"E11受験番号を入力してください。"_s);
-    if (TextToInt32Or(input.Juban, kJubanSentinel) == kJubanSentinel)
+    if (TextToInt32(input.Juban).value_or(kJubanSentinel) == kJubanSentinel)
         return Failure(ExamineeField::Juban, u"E11受験番号は数値で入力してください。"_s);
     if (input.Sei.isEmpty())
         return Failure(ExamineeField::Sei, u"E11姓を入力してください。"_s);

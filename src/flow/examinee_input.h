@@ -1,19 +1,10 @@
-// Examinee data of the examinee page: conversion of typed codes, the input checks in their order,
-// and storage in shiken.ini.
+// Examinee data of the examinee page: the input checks in their order and storage in shiken.ini.
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 #include <optional>
 
 namespace kd {
-
-// Text to a 32-bit signed integer: leading spaces, an optional sign, then decimal digits or
-// hexadecimal ones after "$", "x" or "0x" (either case); nothing may follow, and the value must
-// lie within the 32-bit range. Nothing is trimmed.
-std::optional<qint32> TextToInt32(const QString& text);
-// TextToInt32, or fallback when the text does not convert.
-qint32 TextToInt32Or(const QString& text, qint32 fallback);
 
 enum class ExamineeSex { None, Man, Woman };
 

@@ -1,5 +1,7 @@
 #include "flow/program_start.h"
 
+#include "common/integer_text.h"
+
 namespace kd {
 
 StartOptions ParseStartArguments(const QString& ownFileName, const QStringList& arguments) {
@@ -18,19 +20,7 @@ StartOptions ParseStartArguments(const QString& ownFileName, const QStringList& 
 }
 
 std::optional<int> PartNumber(const QString& buKbn) {
-    const QStringView digits =
-        (buKbn.startsWith(u'-') || buKbn.startsWith(u'+')) ? QStringView(buKbn).mid(1) : buKbn;
-    if (digits.isEmpty())
-        return std::nullopt;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int number = buKbn.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return number;
+    return TextToInt32(buKbn);
 }
 
 PartSelection SelectPart(const QString& buKbn, int partCount) {

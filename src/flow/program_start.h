@@ -20,7 +20,7 @@ struct StartOptions {
 // other than "-debug" and "-next" replaces it, the last one winning.
 StartOptions ParseStartArguments(const QString& ownFileName, const QStringList& arguments);
 
-// A part code as a number: optional sign and decimal digits only.
+// A part code as a number, converted as every integer of the program (TextToInt32).
 std::optional<int> PartNumber(const QString& buKbn);
 
 enum class PartSelection {

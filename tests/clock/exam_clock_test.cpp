@@ -2,6 +2,7 @@
 
 #include "clock_test_folder.h"
 #include "common/time_source.h"
+#include "support/integer_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,24 @@ TEST_F(ExamClockTest, LoadReadsMissingOrBadNumbersAsTheirDefaults) {
         clock.Load();
         EXPECT_EQ(clock.ShikenTime, row.limit);
         EXPECT_EQ(clock.KeikaTime, row.elapsed);
+    }
+}
+
+TEST_F(ExamClockTest, LoadAndReloadReadTheTimesAsEveryNumber) {
+    for (const IntegerText& row : IntegerTexts()) {
+        SCOPED_TRACE(row.Name);
+        folder_.SetExamTime(kKnowledge, u"all"_s, row.Text);
+        folder_.SetExamTime(kKnowledge, u"add"_s, u"10"_s);
+        folder_.SetExamTime(kKnowledge, u"now"_s, row.Text);
+        ExamClock clock(ClockWindow::Knowledge, kKnowledge, window_.Actions());
+        clock.Load();
+        EXPECT_EQ(clock.ShikenTime, row.Value.value_or(1) + 10);
+        EXPECT_EQ(clock.KeikaTime, row.Value.value_or(0));
+
+        folder_.SetExamTime(kKnowledge, u"all"_s, u"50"_s);
+        folder_.SetExamTime(kKnowledge, u"add"_s, row.Text);
+        clock.ReloadLimit();
+        EXPECT_EQ(clock.ShikenTime, 50 + row.Value.value_or(0));
     }
 }
 

@@ -116,6 +116,45 @@ TEST_F(TimeExtensionTest, EntryAboveHalfTheBaseTimeIsRefused) {
     }
 }
 
+TEST_F(TimeExtensionTest, EntryReadsBaseAndExtensionAsEveryNumber) {
+    struct Row {
+        const char* name;
+        QString all;
+        QString add;
+        QString preset;   // the entry's edit when it opens
+        QString refusal;  // the message for an entry of 999
+    };
+    const Row rows[] = {
+        {"hexadecimal", u"$3C"_s, u"0x0A"_s, u"10"_s, u"30分以上は設定できません。"_s},
+        {"sign and quoted leading blanks", u"+45"_s, u"\"  5\""_s, u"5"_s,
+         u"23分以上は設定できません。"_s},
+        {"leading zeros", u"050"_s, u"010"_s, u"10"_s, u"25分以上は設定できません。"_s},
+        {"a quoted trailing blank is no number", u"\"50 \""_s, u"\"10 \""_s, QString(),
+         u"0分以上は設定できません。"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetTimes(row.all, row.add);
+        const qsizetype before = messages_.Messages().size();
+        QString preset;
+        ModalScript script;
+        script.Then(kConsent, [](QWidget* dialog) { ClickButton(dialog, "OkBtn"); })
+            .Then(kEntry,
+                  [&](QWidget* dialog) {
+                      preset = dialog->findChild<TNumEdit*>(u"TimeNEdt"_s)->Text();
+                      TypeMinutes(dialog, u"999"_s);
+                      ClickButton(dialog, "OkBtn");
+                  })
+            .Then(kEntry, [](QWidget* dialog) { ClickButton(dialog, "CancelBtn"); });
+
+        EXPECT_FALSE(RunTimeExtension(nullptr, kPart));
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(preset, row.preset);
+        ASSERT_EQ(messages_.Messages().size(), before + 1);
+        EXPECT_EQ(messages_.Messages().last().Content.Text, row.refusal);
+    }
+}
+
 TEST_F(TimeExtensionTest, SameValueAgainIsWrittenButNotAChange) {
     SetTimes(u"50"_s, u"10"_s);
     QString preset;

@@ -2,6 +2,7 @@
 
 #include "common/ini_file.h"
 #include "common/program_folder.h"
+#include "support/integer_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(ExamFilePathsTest, NameTheFilesOfTheExamFolder) {
     }
 }
 
-TEST(IniIntegerTest, DecimalTextOrTheFallback) {
+TEST(IniIntegerTest, ConvertsAsEveryIntegerOrGivesTheFallback) {
     struct Row {
         const char* name;
         QString text;
@@ -66,17 +67,33 @@ TEST(IniIntegerTest, DecimalTextOrTheFallback) {
     const Row rows[] = {
         {"digits", u"15"_s, 15},
         {"sign", u"-3"_s, -3},
-        {"blanks around", u" 7 "_s, 7},
+        {"leading blanks", u"  7"_s, 7},
+        {"trailing blank", u"7 "_s, 99},
+        {"hexadecimal", u"$10"_s, 16},
         {"empty", QString(), 99},
         {"full-width digits", u"１５"_s, 99},
         {"unit after the digits", u"5分"_s, 99},
         {"fraction", u"1.5"_s, 99},
-        {"hexadecimal is no decimal", u"$10"_s, 99},
         {"beyond 32 bits", u"4294967296"_s, 99},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(IniInteger(row.text, 99), row.expected);
+    }
+}
+
+TEST_F(ExamFilesTest, ExamTimesAndPartCountConvertEveryTextAlike) {
+    const QString setup = u"system/1/setup.ini"_s;
+    for (const IntegerText& row : IntegerTexts()) {
+        SCOPED_TRACE(row.Name);
+        for (const QString& key : {u"all"_s, u"add"_s, u"now"_s})
+            Set(setup, u"試験時間"_s, key, row.Text);
+        Set(u"system/system.ini"_s, u"基本情報"_s, u"部数"_s, row.Text);
+        EXPECT_EQ(ReadBaseTime(u"1"_s, 0), row.Value.value_or(0));
+        EXPECT_EQ(ReadBaseTime(u"1"_s, 1), row.Value.value_or(1));
+        EXPECT_EQ(ReadExtensionTime(u"1"_s), row.Value.value_or(0));
+        EXPECT_EQ(ReadElapsedTime(u"1"_s), row.Value.value_or(0));
+        EXPECT_EQ(ReadPartCount(), row.Value.value_or(0));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/program_folder.h"
 #include "fixtures/exam_folder_fixture.h"
+#include "support/integer_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,20 @@ TEST_F(ExamFolderInfoTest, PartTimesAddTheExtension) {
 
     exam_.SetIni(u"system/2/setup.ini"_s, u"試験時間"_s, u"add"_s, u"十"_s);
     EXPECT_EQ(ReadPartTimes()[1].Minutes, 90) << "an extension that is no number counts 0";
+}
+
+TEST_F(ExamFolderInfoTest, PartTimesReadBaseAndExtensionAsEveryNumber) {
+    exam_.SetIni(u"system/1/setup.ini"_s, u"試験時間"_s, u"add"_s, u"10"_s);
+    exam_.SetIni(u"system/2/setup.ini"_s, u"試験時間"_s, u"all"_s, u"90"_s);
+    for (const IntegerText& row : IntegerTexts()) {
+        SCOPED_TRACE(row.Name);
+        exam_.SetIni(u"system/1/setup.ini"_s, u"試験時間"_s, u"all"_s, row.Text);
+        exam_.SetIni(u"system/2/setup.ini"_s, u"試験時間"_s, u"add"_s, row.Text);
+        const QList<PartTime> parts = ReadPartTimes();
+        ASSERT_EQ(parts.size(), 2);
+        EXPECT_EQ(parts[0].Minutes, row.Value.value_or(0) + 10);
+        EXPECT_EQ(parts[1].Minutes, 90 + row.Value.value_or(0));
+    }
 }
 
 TEST_F(ExamFolderInfoTest, FirstBirthYearDefaultsTo1900AndRefusesText) {

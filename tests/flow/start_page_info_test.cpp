@@ -3,6 +3,7 @@
 #include "common/exam_files.h"
 #include "common/program_folder.h"
 #include "fixtures/exam_folder_fixture.h"
+#include "support/integer_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,21 @@ TEST(StartPageTextsTest, ExamTimeAddsTheExtensionToTheBaseTime) {
         exam.SetIni(u"system/1/setup.ini"_s, u"試験時間"_s, u"all"_s, row.all);
         exam.SetIni(u"system/1/setup.ini"_s, u"試験時間"_s, u"add"_s, row.add);
         EXPECT_EQ(ReadShikenTime(u"1"_s), row.minutes);
+    }
+}
+
+TEST(StartPageTextsTest, ExamTimeReadsBaseAndExtensionAsEveryNumber) {
+    TestExamFolder exam;
+    SetProgramFolder(exam.Path());
+    const QString setup = u"system/1/setup.ini"_s;
+    for (const IntegerText& row : IntegerTexts()) {
+        SCOPED_TRACE(row.Name);
+        exam.SetIni(setup, u"試験時間"_s, u"all"_s, row.Text);
+        exam.SetIni(setup, u"試験時間"_s, u"add"_s, u"5"_s);
+        EXPECT_EQ(ReadShikenTime(u"1"_s), row.Value.value_or(0) + 5);
+        exam.SetIni(setup, u"試験時間"_s, u"all"_s, u"15"_s);
+        exam.SetIni(setup, u"試験時間"_s, u"add"_s, row.Text);
+        EXPECT_EQ(ReadShikenTime(u"1"_s), 15 + row.Value.value_or(0));
     }
 }
 

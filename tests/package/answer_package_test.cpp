@@ -6,6 +6,7 @@
 #include "fixtures/exam_folder_fixture.h"
 #include "package/archive_password.h"
 #include "package/encrypted_archive.h"
+#include "support/integer_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,14 @@ TEST_F(AnswerPackageTest, NameMarksExtensionAndMissingAnswers) {
         EXPECT_EQ(package.Path, exam_.ParentPath() + row.expected);
         QFile::remove(package.Path);
         PutFile(exam_.FilePath(u"実技用/売上集計.xlsx"_s), "answer", AnswerSaveTime());
+    }
+}
+
+TEST_F(AnswerPackageTest, ExtensionMarkReadsAddAsEveryNumber) {
+    for (const IntegerText& row : IntegerTexts()) {
+        SCOPED_TRACE(row.Name);
+        SetIni(u"system/2/setup.ini"_s, u"試験時間"_s, u"add"_s, row.Text);
+        EXPECT_EQ(ReadAnswerPackageNameParts(2).Extended, row.Value.value_or(0) > 0);
     }
 }
 

@@ -220,19 +220,22 @@ TEST_F(AnswerStatusTest, DebugRunLeavesThePartOpen) {
 TEST_F(AnswerStatusTest, ExtensionGoesBackOnlyWhenTimeRemains) {
     struct Row {
         const char* name;
+        QString all;
         QString now;
         QString minutes;
         bool back;
     };
     const Row rows[] = {
-        {"50 of 50 + 10 minutes", u"50"_s, u"10"_s, true},
-        {"70 of 50 + 10 minutes", u"70"_s, u"10"_s, false},
-        {"the same extension again, 50 of 50", u"50"_s, u"0"_s, false},
+        {"50 of 50 + 10 minutes", u"50"_s, u"50"_s, u"10"_s, true},
+        {"70 of 50 + 10 minutes", u"50"_s, u"70"_s, u"10"_s, false},
+        {"the same extension again, 50 of 50", u"50"_s, u"50"_s, u"0"_s, false},
+        {"elapsed in hexadecimal, 70 of 50 + 10", u"50"_s, u"$46"_s, u"10"_s, false},
+        {"base time in hexadecimal, 65 of 60 + 10", u"0x3C"_s, u"65"_s, u"10"_s, true},
     };
     exam_.Folder.PutAnswerFile(u"B_集計.xlsx"_s, ExamDay(10, 30, 0));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        exam_.SetExamTime(kPart, u"all"_s, u"50"_s);
+        exam_.SetExamTime(kPart, u"all"_s, row.all);
         exam_.SetExamTime(kPart, u"add"_s, u"0"_s);
         exam_.SetExamTime(kPart, u"now"_s, row.now);
         TfrmKDKD0020 dialog(nullptr, 96);

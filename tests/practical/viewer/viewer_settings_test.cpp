@@ -2,12 +2,15 @@
 
 #include "common/ini_file.h"
 #include "common/program_folder.h"
+#include "support/integer_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -40,6 +43,16 @@ protected:
 
     QTemporaryDir dir_;
 };
+
+TEST_F(ViewerSettingsTest, ShownNumberAndZoomReadAsEveryNumber) {
+    for (const IntegerText& row : IntegerTexts()) {
+        SCOPED_TRACE(row.Name);
+        SetSetup(u"図・仕上り見本"_s, u"表示番号"_s, row.Text);
+        SetSetup(u"図・仕上り見本"_s, u"倍率"_s, row.Text);
+        EXPECT_EQ(ReadShownNumber(kPart), std::max(0, row.Value.value_or(0)));
+        EXPECT_EQ(ReadZoom(kPart), row.Value.value_or(100));
+    }
+}
 
 TEST_F(ViewerSettingsTest, FiguresAreNumberedInKeyOrder) {
     SetSetup(u"図ファイル名称"_s, u"3"_s, u"c.png"_s);
