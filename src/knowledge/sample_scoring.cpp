@@ -2,6 +2,7 @@
 
 #include "common/exam_files.h"
 #include "common/ini_file.h"
+#include "common/integer_text.h"
 #include "common/program_folder.h"
 #include "knowledge/answer_sheet.h"
 #include "knowledge/question_set.h"
@@ -59,7 +60,8 @@ QString CorrectLetter(const QString& seitou, const QString& letters) {
 }
 
 QString GivenLetter(const QString& answer, const QString& letters) {
-    return IsSummaryAnswered(answer) ? letters.mid(answer.toInt() - 1, 1) : QString();
+    const int option = TextToInt32(answer).value_or(0);
+    return option >= 1 && option <= kMaxOptionCount ? letters.mid(option - 1, 1) : QString();
 }
 
 QStringList ScoringAnswers(const QString& firstLine, int count) {

@@ -27,7 +27,8 @@ QList<int> GroupAnswerKey(const QList<AnswerKeySection>& key);
 // The letter of the first "1" of 正答; "全" for "11111"; empty when 正答 is shorter than five
 // characters or has no "1". letters as OptionLetters gives them.
 QString CorrectLetter(const QString& seitou, const QString& letters);
-// The letter of an answer "1".."5"; empty for anything else.
+// The letter of an answer that converts to an integer 1..5 ("03" and "+3" too); empty for
+// anything else.
 QString GivenLetter(const QString& answer, const QString& letters);
 inline const QString kAllCorrect = QStringLiteral("全");
 

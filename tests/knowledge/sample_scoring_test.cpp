@@ -84,6 +84,30 @@ TEST(ScoringTest, PaddedLettersGiveBlanks) {
     EXPECT_EQ(GivenLetter(u"2"_s, letters), u"B"_s);
 }
 
+TEST(ScoringTest, GivenLetterOfEveryAnswerThatConvertsToOneToFive) {
+    struct Row {
+        const char* name;
+        QString answer;
+        QString given;
+    };
+    const Row rows[] = {
+        {"3", u"3"_s, u"C"_s},
+        {"leading zero", u"03"_s, u"C"_s},
+        {"plus sign", u"+3"_s, u"C"_s},
+        {"hexadecimal", u"$5"_s, u"E"_s},
+        {"first option", u"1"_s, u"A"_s},
+        {"0", u"0"_s, QString()},
+        {"above the options", u"6"_s, QString()},
+        {"negative", u"-3"_s, QString()},
+        {"full-width blank before, as the scoring line has it", u"　3"_s, QString()},
+        {"empty", QString(), QString()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(GivenLetter(row.answer, u"ABCDE"_s), row.given);
+    }
+}
+
 TEST(ScoringTest, AnswersAreFieldFourPlusKAndBlanksSplitNothing) {
     EXPECT_EQ(ScoringAnswers(u"2,1,123 5,678,1,,3"_s, 4),
               (QStringList{u"1"_s, QString(), u"3"_s, QString()}))
