@@ -1,12 +1,13 @@
 #include "clock/exam_clock.h"
 
 #include "common/exam_files.h"
-#include "common/ini_file.h"
 #include "common/operation_log.h"
 #include "common/rounding.h"
 #include "common/time_source.h"
 
 #include <QScopeGuard>
+
+#include <exception>
 
 namespace kd {
 namespace {
@@ -120,11 +121,13 @@ void ExamClock::TimeUpPractical() {
 }
 
 void ExamClock::PersistElapsed(int minutes) {
+    // The write drops its own failure, so that a failing disk does not log a line every minute;
+    // whatever escapes it all the same is logged and the test goes on.
     try {
         WriteElapsedTime(buKbn_, minutes);
-    } catch (const IniWriteError& error) {
-        // The test goes on; the next minute writes again.
-        WriteLog(QStringLiteral("KDMain：E11システム情報の書き込みに失敗しました。") + error.Text(),
+    } catch (const std::exception& error) {
+        WriteLog(QStringLiteral("KDMain：E11システム情報の書き込みに失敗しました。") +
+                     QString::fromUtf8(error.what()),
                  buKbn_);
     }
 }

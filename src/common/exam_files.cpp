@@ -171,7 +171,7 @@ int ReadElapsedTime(const QString& buKbn) {
 }
 
 void WriteElapsedTime(const QString& buKbn, int minutes) {
-    WriteIniString(SetupIniPath(buKbn), kExamTimeSection, kElapsedTimeKey, true,
+    WriteIniString(SetupIniPath(buKbn), kExamTimeSection, kElapsedTimeKey, false,
                    QString::number(minutes));
 }
 

@@ -217,8 +217,9 @@ int ReadBaseTime(const QString& buKbn, int fallback);
 int ReadExtensionTime(const QString& buKbn);
 // 試験時間/now: the elapsed whole minutes, 0 when absent.
 int ReadElapsedTime(const QString& buKbn);
-// Both raise IniWriteError once all attempts failed.
+// Silent: a failure after all attempts is dropped; the next minute writes again.
 void WriteElapsedTime(const QString& buKbn, int minutes);
+// Raises IniWriteError once all attempts failed.
 void WriteExtensionTime(const QString& buKbn, int minutes);
 
 // shiken.ini 試験情報/試験日 ("yyyymmdd") and 試験時間 ("yyyy/mm/dd hh:nn:ss").

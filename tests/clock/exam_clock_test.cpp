@@ -389,17 +389,18 @@ TEST_F(ExamClockTest, ResumeAfterTimeOverCountsOnFromThePersistedMinute) {
     }
 }
 
-TEST_F(ExamClockTest, FailedWriteOfNowIsLoggedAndTheNextMinuteWritesAgain) {
+// The write of `now` drops its failure: a failing disk must not put a line per minute into the
+// log, which travels in the answer package.
+TEST_F(ExamClockTest, FailedWriteOfNowIsDroppedAndTheNextMinuteWritesAgain) {
     ExamClock& clock = StartClock(ClockWindow::Knowledge);
+    const QString logBefore = folder_.Log(kKnowledge);
     folder_.SetSetupWritable(kKnowledge, false);
     TickAt(kMinute);
     folder_.SetSetupWritable(kKnowledge, true);
 
     EXPECT_EQ(LastLabel(), u"1/50分"_s);
     EXPECT_EQ(folder_.ExamTime(kKnowledge, u"now"_s), u"0"_s);
-    EXPECT_TRUE(
-        folder_.Log(kKnowledge)
-            .contains(u"\tKDMain：E11システム情報の書き込みに失敗しました。Cannot write "_s));
+    EXPECT_EQ(folder_.Log(kKnowledge), logBefore);
     EXPECT_TRUE(clock.ShikenTimer.isActive());
 
     TickAt(kMinute + 30 * kSecond);
