@@ -1,16 +1,19 @@
 #include "common/operation_log.h"
 
 #include "common/exam_files.h"
+#include "common/file_descriptor.h"
 #include "common/program_folder.h"
 #include "common/text_codec.h"
 #include "common/time_source.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -23,22 +26,32 @@ QString LogPath(const QString& part, QStringView fileName) {
     return ProgramPath(part.isEmpty() ? SystemPath(fileName) : PartPath(part, fileName));
 }
 
-// The lock makes the header and the first entry of a new file one unit between processes; the
-// single append write keeps lines whole also for writers that take no lock.
+// Opens the file for appending and creates it when it is missing; created tells which happened.
+int OpenForAppend(const QByteArray& path, bool& created) {
+    constexpr int kAppend = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+    const int fd = ::open(path.constData(), kAppend | O_CREAT | O_EXCL, 0666);
+    created = fd >= 0;
+    if (created || errno != EEXIST)
+        return fd;
+    return ::open(path.constData(), kAppend);
+}
+
+// Log writers of one folder take turns on the folder itself, so that creating a file and writing
+// its header are one step between processes: an existing file, empty or not, is only appended to.
+// The single append write keeps lines whole also for writers that take no lock.
 void AppendEntry(const QString& path, const QString& line) {
-    const QByteArray encodedPath = QFile::encodeName(path);
-    const int fd = ::open(encodedPath.constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0)
+    const FileDescriptor folder(::open(QFile::encodeName(QFileInfo(path).path()).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.Valid())
         return;
-    ::flock(fd, LOCK_EX);
+    ::flock(folder.Get(), LOCK_EX);
+    bool created = false;
+    const FileDescriptor file(OpenForAppend(QFile::encodeName(path), created));
     struct stat status {};
-    const bool isNew = ::fstat(fd, &status) == 0 && status.st_size == 0;
-    const QByteArray bytes = EncodeCp932(isNew ? kLogHeader + kLineEnd + line : line);
-    if (S_ISREG(status.st_mode)) {
-        [[maybe_unused]] const ssize_t written = ::write(fd, bytes.constData(), bytes.size());
-    }
-    ::close(fd);
+    if (!file.Valid() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    const QByteArray bytes = EncodeCp932(created ? kLogHeader + kLineEnd + line : line);
+    [[maybe_unused]] const ssize_t written = ::write(file.Get(), bytes.constData(), bytes.size());
 }
 
 }  // namespace

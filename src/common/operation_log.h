@@ -13,8 +13,9 @@ namespace kd {
 QString LogLine(const QDateTime& at, const QString& text);
 
 // Appends one entry to "system/" + (part + "/" when part is not empty) + fileName under the
-// program folder, stamped with the current time. A new file starts with a header line and an empty
-// line. Never reports a failure: a missing folder or a file that cannot be opened drops the entry.
+// program folder, stamped with the current time. A file the writer creates starts with a header
+// line and an empty line; an existing one, empty or not, is appended to as it is. Never reports a
+// failure: a missing folder or a file that cannot be opened drops the entry.
 void WriteLog(const QString& text, const QString& part, QStringView fileName = kOperationLogFile);
 
 }  // namespace kd

@@ -78,6 +78,27 @@ TEST_F(OperationLogTest, LaterEntriesAreAppendedAfterTheFirst) {
                   u"2019/05/22\t09:05:08.542\tKDTP0030：注意事項の確認：次へボタン押下\r\n"_s);
 }
 
+TEST_F(OperationLogTest, AnExistingFileGetsNoHeaderEvenWhenEmpty) {
+    struct Row {
+        const char* name;
+        QByteArray content;
+    };
+    const Row rows[] = {
+        {"empty file", QByteArray()},
+        {"file of another writer, without header", "2019/05/22\t09:00:00.000\tKDBG0010\r\n"},
+    };
+    const QString entry = u"2019/05/22\t09:05:07.042\tKDTP0030：注意事項の確認：表示\r\n"_s;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile file(dir_.filePath(u"system/2/log.txt"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.content);
+        file.close();
+        WriteLog(u"KDTP0030：注意事項の確認：表示"_s, u"2"_s, u"log.txt"_s);
+        EXPECT_EQ(Read(u"system/2/log.txt"_s), row.content + EncodeCp932(entry));
+    }
+}
+
 TEST_F(OperationLogTest, PartAndFileNameChooseThePath) {
     struct Row {
         const char* name;
