@@ -147,6 +147,13 @@ TEST(NumEditModelTest, Typing) {
          {u"5"_s, u"0"_s},
          0,
          0},
+        // Formatting 0 would show 0.00: the one character left becomes a bare 0.
+        {"backspace of the last digit shows 0 without decimals",
+         {.FixDecimal = 2, .ZeroDisplay = true},
+         u"5⌫"_s,
+         {u"5"_s, u"0"_s},
+         0,
+         0},
         {"backspace of a lone minus", {}, u"-⌫"_s, {u"-"_s, QString()}, 0, 0},
         {"a selection is replaced", {}, u"12▮5"_s, {u"1"_s, u"12"_s, u"5"_s}, 50000, 0},
         {"a selection is replaced by a minus", {}, u"12▮-"_s, {u"1"_s, u"12"_s, u"-"_s}, 0, 0},

@@ -68,6 +68,22 @@ protected:
         PutFile(exam_.FilePath(u"system/temp.zip"_s), "left over, not an archive");
     }
 
+    // A folder in the place of the temporary backup cannot be removed.
+    void BreakTheBackup() const {
+        ASSERT_TRUE(QDir().mkpath(exam_.FilePath(u"system/bk_temp.zip/x"_s)));
+    }
+
+    // The backup's message was shown, only the package was written and the answers stayed.
+    void ExpectThePackageAloneAndTheAnswersKept() const {
+        ASSERT_EQ(boxes_.Messages().size(), 1);
+        EXPECT_TRUE(
+            MessageTexts()[0].startsWith(u"受験者用フォルダーのバックアップに失敗しました。"_s))
+            << MessageTexts()[0].toStdString();
+        EXPECT_EQ(ParentFiles(), QStringList{kPackage1});
+        EXPECT_TRUE(Exists(u"実技用/売上集計.xlsx"_s));
+        EXPECT_TRUE(Exists(u"system/1/a.csv"_s));
+    }
+
     ScopedConfigFolder config_;
     TestExamFolder exam_;
     RecordingMessagePresenter boxes_;
@@ -97,6 +113,14 @@ TEST_F(AnswerPackageStepsTest, LastPartWithoutPackageStillBacksUpAndKeepsTheAnsw
     EXPECT_TRUE(Exists(u"system/1/a.csv"_s));
 }
 
+// The package alone is no reason to clean up: without the backup the answers must stay.
+TEST_F(AnswerPackageStepsTest, LastPartWithAFailedBackupKeepsTheAnswers) {
+    BreakTheBackup();
+    EXPECT_FALSE(FinishExam(nullptr));
+    ExpectThePackageAloneAndTheAnswersKept();
+    EXPECT_EQ(notices_.FileNames, QStringList{exam_.ParentPath() + kPackage1});
+}
+
 TEST_F(AnswerPackageStepsTest, AnswerFileCreationEndsOnlyWhenBothAreWritten) {
     EXPECT_TRUE(SubmitAnswerFiles(nullptr));
     EXPECT_TRUE(boxes_.Messages().isEmpty());
@@ -115,17 +139,10 @@ TEST_F(AnswerPackageStepsTest, AnswerFileCreationStopsAtAFailedPackage) {
 }
 
 TEST_F(AnswerPackageStepsTest, FailedBackupKeepsTheAnswers) {
-    // A folder in the place of the temporary backup cannot be removed.
-    ASSERT_TRUE(QDir().mkpath(exam_.FilePath(u"system/bk_temp.zip/x"_s)));
+    BreakTheBackup();
     EXPECT_FALSE(SubmitAnswerFiles(nullptr));
-
-    ASSERT_EQ(boxes_.Messages().size(), 1);
-    EXPECT_TRUE(MessageTexts()[0].startsWith(u"受験者用フォルダーのバックアップに失敗しました。"_s))
-        << MessageTexts()[0].toStdString();
-    EXPECT_EQ(ParentFiles(), QStringList{kPackage1});
+    ExpectThePackageAloneAndTheAnswersKept();
     EXPECT_TRUE(notices_.FileNames.isEmpty());
-    EXPECT_TRUE(Exists(u"実技用/売上集計.xlsx"_s));
-    EXPECT_TRUE(Exists(u"system/1/a.csv"_s));
 }
 
 }  // namespace

@@ -182,6 +182,26 @@ TEST_F(AnswerPackageTest, ExtensionMarkReadsAddAsEveryNumber) {
     }
 }
 
+// Part 2 without answer files: only a practical part of kind "2" marks the package.
+TEST_F(AnswerPackageTest, MissingAnswersCountOnlyInPartsOfKind2) {
+    struct Row {
+        const char* name;
+        QString kind;
+        bool noAnswers;
+    };
+    const Row rows[] = {
+        {"kind 2", u"2"_s, true},
+        {"another kind that is no knowledge part", u"3"_s, false},
+        {"no kind", QString(), false},
+    };
+    QFile::remove(exam_.FilePath(u"実技用/売上集計.xlsx"_s));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetIni(u"system/2/setup.ini"_s, u"基本情報"_s, u"試験区分"_s, row.kind);
+        EXPECT_EQ(ReadAnswerPackageNameParts(2).NoAnswers, row.noAnswers);
+    }
+}
+
 TEST_F(AnswerPackageTest, LeftoverThatIsNoArchiveFailsThePackageOnly) {
     PutFile(exam_.FilePath(u"system/temp.zip"_s), "left over, not an archive");
     PutFile(exam_.FilePath(u"system/bk_temp.zip"_s), "left over, not an archive");
