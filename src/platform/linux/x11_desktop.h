@@ -1,0 +1,62 @@
+// Other programs' top-level windows on an X11 desktop with an EWMH window manager: finding them by
+// class, their state, activating, placing and measuring them, and the work area.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+namespace kd {
+
+// Window ids are X window ids; 0 is no window. Windows that vanish during a call make it fail
+// quietly: false, 0 or a null rectangle.
+class X11Desktop {
+public:
+    // Connects to the display of $DISPLAY; without one every call fails.
+    X11Desktop();
+    ~X11Desktop();
+    X11Desktop(const X11Desktop&) = delete;
+    X11Desktop& operator=(const X11Desktop&) = delete;
+
+    // The topmost managed window whose WM_CLASS class is exactly `windowClass` and whose title is
+    // not empty; dialogs (windows transient for another) are never it. 0 when there is none;
+    // nothing when the window list cannot be read (no display, no window manager).
+    std::optional<quint64> FindWindowOfClass(const QString& windowClass);
+    // Any managed window of that class, titled or not, dialogs too; 0 when there is none.
+    quint64 FindAnyWindowOfClass(const QString& windowClass);
+    // The class half of the window's WM_CLASS; empty when it cannot be read.
+    QString WindowClass(quint64 window);
+
+    bool IsWindow(quint64 window);
+    // Shown, or minimised (which hides it from the screen but not from the task list).
+    bool IsWindowVisible(quint64 window);
+    bool IsMinimized(quint64 window);
+    // The window the window manager says is active; 0 when none is.
+    quint64 ForegroundWindow();
+
+    // Raises and activates the window, restoring it when it is minimised.
+    void BringToFront(quint64 window);
+    void Restore(quint64 window);
+
+    // Moves and sizes the window so that its frame ends at `outer` exactly. A maximised window is
+    // first returned to normal (its frame differs); the move itself is asked for, not awaited.
+    void MoveToOuterRect(quint64 window, const QRect& outer);
+    // The window with its frame, in root coordinates; null when the window is gone.
+    QRect OuterRect(quint64 window);
+    // The desktop less panels and docks (_NET_WORKAREA), else the whole screen; null without a
+    // display.
+    QRect WorkArea();
+
+private:
+    void RequestOuterRect(quint64 window, const QRect& outer, const QMargins& frame);
+    void MoveMaximizedToOuterRect(quint64 window, const QRect& outer);
+
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace kd

@@ -1,0 +1,70 @@
+// The office application the practical test is sat in, reached through its automation interface:
+// attach to the running application, read its version, close its documents, quit it.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+namespace kd {
+
+// A call to the running application failed: it is busy (a dialog of its own is open), it went away,
+// or it refused the request.
+class OfficeCallError : public std::runtime_error {
+public:
+    explicit OfficeCallError(const QString& text);
+    QString Text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// Closing a document as the application does on its own (it may ask the candidate about unsaved
+// changes) or throwing its unsaved changes away.
+enum class DocumentClosing { ApplicationDefault, DiscardChanges };
+
+// The running application of one kind (spreadsheets, text documents, presentations or databases),
+// attached. Every member throws OfficeCallError when the call fails. Documents are those of the
+// application's kind only.
+class OfficeApplication {
+public:
+    virtual ~OfficeApplication() = default;
+
+    // The application's version text, to compare with the exam's.
+    virtual QString Version() = 0;
+    // Reads the active document; fails while the application has none ready (still loading).
+    virtual void ReadActiveDocument() = 0;
+    virtual int DocumentCount() = 0;
+    // index counts from 1 in the application's order.
+    virtual void CloseDocument(int index, DocumentClosing closing) = 0;
+    virtual void CloseActiveDocument(DocumentClosing closing) = 0;
+    // Marks the active document saved, so that closing it does not ask.
+    virtual void MarkActiveDocumentSaved() = 0;
+    // Ends the application. DiscardChanges ends it without saving anything of its own kind.
+    virtual void Quit(DocumentClosing closing) = 0;
+};
+
+// Automation identifiers of the applications ("APP" of the exam).
+inline constexpr char16_t kExcelApplication[] = u"Excel.Application";
+inline constexpr char16_t kWordApplication[] = u"Word.Application";
+inline constexpr char16_t kPowerPointApplication[] = u"PowerPoint.Application";
+inline constexpr char16_t kAccessApplication[] = u"Access.Application";
+
+class OfficeBinding {
+public:
+    virtual ~OfficeBinding() = default;
+    // The running application registered under the automation identifier `app`; nullptr when there
+    // is none or it is not ready to be reached yet.
+    virtual std::unique_ptr<OfficeApplication> Attach(const QString& app) = 0;
+};
+
+// The binding of this platform, also when the program was built without one (then nothing can be
+// attached).
+OfficeBinding& PlatformOfficeBinding();
+// The platform's binding unless a stand-in was put in its place.
+OfficeBinding& CurrentOfficeBinding();
+// nullptr puts the platform's binding back.
+void SetOfficeBinding(OfficeBinding* binding);
+
+}  // namespace kd
