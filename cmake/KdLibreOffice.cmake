@@ -48,8 +48,7 @@ add_custom_target(kd_uno_headers DEPENDS "${kd_uno_stamp}")
 # Targets that use it also depend on kd_uno_headers, so that the headers exist before they compile.
 add_library(kd_libreoffice_uno INTERFACE)
 target_include_directories(kd_libreoffice_uno SYSTEM INTERFACE "${KD_UNO_INCLUDE_DIR}" "${kd_uno_headers}")
-target_compile_definitions(kd_libreoffice_uno INTERFACE UNX GCC LINUX CPPU_ENV=gcc3
-  KD_LIBREOFFICE_PROGRAM="${kd_lo_program}")
+target_compile_definitions(kd_libreoffice_uno INTERFACE UNX GCC LINUX CPPU_ENV=gcc3)
 target_link_directories(kd_libreoffice_uno INTERFACE "${kd_lo_sdk}/lib")
 target_link_libraries(kd_libreoffice_uno INTERFACE uno_cppuhelpergcc3 uno_cppu uno_sal)
 # cppuhelper loads libraries that only the suite's program folder holds.

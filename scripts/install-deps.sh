@@ -12,6 +12,8 @@ packages=(
   fonts-noto-cjk fontconfig
   xvfb xauth imagemagick x11-utils x11-xserver-utils openbox xdotool
   unzip p7zip-full zip
+  # The office suite of the practical tests (its plain X11 backend only) and its C++ SDK.
+  libreoffice-calc libreoffice-writer libreoffice-impress libreoffice-dev libreoffice-dev-common
 )
 
 missing=()
@@ -20,12 +22,20 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update
-"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update
+  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The venue's office configuration, as exam operators install it.
+scripts=$(cd "$(dirname "$0")" && pwd)
+registry=/usr/lib/libreoffice/share/registry
+if ! cmp -s "$scripts/../packaging/libreoffice/kdexam-office.xcd" "$registry/kdexam-office.xcd"; then
+  "${sudo_cmd[@]}" "$scripts/install-office-config.sh" "$registry"
+fi

@@ -104,8 +104,8 @@ TEST_F(X11WindowReportsTest, EveryActivationIsAnEventOfItsOwn) {
     const int before = receiver_.Count(Received::CreatedOrActivated);
 
     desktop_.BringToFront(office->WindowId());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return desktop_.ForegroundWindow() == office->WindowId(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return desktop_.ForegroundWindow() == office->WindowId(); }, 5000));
     ASSERT_TRUE(receiver_.WaitFor(Received::CreatedOrActivated, before + 1));
     const Received& first = receiver_.reports.front();
     const Received& last = receiver_.reports.back();

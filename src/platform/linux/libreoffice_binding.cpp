@@ -59,7 +59,7 @@ QString MessageOf(const uno::Exception& error) {
 // once per process; it is never torn down, as remote proxies may outlive any static destructor.
 Reference<uno::XComponentContext> LocalContext() {
     static const Reference<uno::XComponentContext>* context = [] {
-        const QString program = QStringLiteral(KD_LIBREOFFICE_PROGRAM);
+        const QString program = OfficeInstallationFolder() + u"/program"_s;
         rtl::Bootstrap::set(ToOUString(u"URE_MORE_TYPES"_s),
                             ToOUString(u"file://"_s + program + u"/types/offapi.rdb"_s));
         return new Reference<uno::XComponentContext>(cppu::defaultBootstrap_InitialComponentContext(
@@ -202,15 +202,19 @@ private:
 
     void Close(const Reference<frame::XModel>& document, DocumentClosing closing) {
         const Reference<util::XModifiable> modifiable(document, UNO_QUERY_THROW);
-        if (closing == DocumentClosing::DiscardChanges)
-            modifiable->setModified(false);
-        if (modifiable->isModified()) {
+        const bool modified = modifiable->isModified();
+        if (modified && closing == DocumentClosing::ApplicationDefault) {
             AskToClose(document);
             return;
         }
+        if (modified)
+            modifiable->setModified(false);
         try {
             Reference<util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
         } catch (const util::CloseVetoException& veto) {
+            // The document stays open, and with it what it would have asked about.
+            if (modified)
+                modifiable->setModified(true);
             throw OfficeCallError(u"the suite kept the document open: %1"_s.arg(MessageOf(veto)));
         }
     }
@@ -239,10 +243,6 @@ private:
 
 }  // namespace
 
-QString OfficePipeUrl(const QString& pipeName) {
-    return u"uno:pipe,name=%1;urp;StarOffice.ComponentContext"_s.arg(pipeName);
-}
-
 QString DocumentServiceOfApplication(const QString& app) {
     if (app == QString::fromUtf16(kExcelApplication))
         return u"com.sun.star.sheet.SpreadsheetDocument"_s;
@@ -265,7 +265,8 @@ std::unique_ptr<OfficeApplication> LibreOfficeBinding::Attach(const QString& app
         const Reference<bridge::XUnoUrlResolver> resolver =
             bridge::UnoUrlResolver::create(LocalContext());
         const Reference<uno::XComponentContext> remote(
-            resolver->resolve(ToOUString(OfficePipeUrl(pipeName_))), UNO_QUERY_THROW);
+            resolver->resolve(ToOUString(u"uno:"_s + OfficeConnection(pipeName_))),
+            UNO_QUERY_THROW);
         auto application = std::make_unique<LibreOfficeApplication>(
             remote, frame::Desktop::create(remote), documentService);
         // A document that is still loading has no model yet: the suite is not ready.

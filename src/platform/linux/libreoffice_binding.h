@@ -2,17 +2,12 @@
 // (the venue's office configuration makes every start of it do so) and is reached through it.
 #pragma once
 
+#include "platform/linux/office_installation.h"
 #include "platform/office_binding.h"
 
 #include <QString>
 
 namespace kd {
-
-// Name of the pipe the venue's office configuration makes the suite listen on.
-inline constexpr char16_t kVenueOfficePipeName[] = u"kdexam_office";
-
-// "uno:pipe,name=<pipeName>;urp;StarOffice.ComponentContext"
-QString OfficePipeUrl(const QString& pipeName);
 
 // Service of the documents an automation identifier stands for ("Excel.Application" →
 // spreadsheets, …); empty for an identifier outside the four.
