@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 #include <stdexcept>
@@ -46,10 +47,10 @@ public:
 };
 
 // Automation identifiers of the applications ("APP" of the exam).
-inline constexpr char16_t kExcelApplication[] = u"Excel.Application";
-inline constexpr char16_t kWordApplication[] = u"Word.Application";
-inline constexpr char16_t kPowerPointApplication[] = u"PowerPoint.Application";
-inline constexpr char16_t kAccessApplication[] = u"Access.Application";
+inline constexpr QStringView kExcelApplication = u"Excel.Application";
+inline constexpr QStringView kWordApplication = u"Word.Application";
+inline constexpr QStringView kPowerPointApplication = u"PowerPoint.Application";
+inline constexpr QStringView kAccessApplication = u"Access.Application";
 
 class OfficeBinding {
 public:

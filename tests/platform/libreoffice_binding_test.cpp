@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kCalcClass = u"libreoffice-calc"_s;
-const QString kExcel = QString::fromUtf16(kExcelApplication);
+const QString kExcel = kExcelApplication.toString();
 
 // A spreadsheet the suite opens without asking anything (a text file would bring up its import
 // dialog first).
@@ -155,7 +155,7 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
     EXPECT_FALSE(calcApplication->Version().isEmpty());
     EXPECT_EQ(calcApplication->DocumentCount(), 1);
     EXPECT_NO_THROW(calcApplication->ReadActiveDocument());
-    EXPECT_EQ(binding.Attach(QString::fromUtf16(kWordApplication)), nullptr)
+    EXPECT_EQ(binding.Attach(kWordApplication.toString()), nullptr)
         << "no text document is open";
     EXPECT_EQ(binding.Attach(u"Excel.Application.16"_s), nullptr);
 

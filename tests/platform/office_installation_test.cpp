@@ -43,7 +43,7 @@ TEST(VenueOfficeLayer, MakesTheSuiteListenOnTheProgramsPipeAndKeepsFirstStartWin
     const QString layer =
         QStringLiteral(KD_SOURCE_DIR) + u"/packaging/libreoffice/kdexam-office.xcd"_s;
     EXPECT_EQ(LayerValue(layer, u"Setup"_s, u"Office"_s, u"ooSetupConnectionURL"_s),
-              OfficeConnection(QString::fromUtf16(kVenueOfficePipeName)));
+              OfficeConnection(kVenueOfficePipeName.toString()));
     EXPECT_TRUE(OfficeConnection(u"x"_s).startsWith(u"pipe,"_s)) << "never a network socket";
     EXPECT_EQ(LayerValue(layer, u"Common"_s, u"Misc"_s, u"ShowTipOfTheDay"_s), u"false"_s);
     EXPECT_EQ(LayerValue(layer, u"Common"_s, u"Document"_s, u"WarnAlienFormat"_s), u"false"_s);

@@ -19,7 +19,8 @@ QList<QString> ParseKinds(const QString& text) {
 
 }  // namespace
 
-DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString& defaultProgram) {
+DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString& defaultProgram,
+                                     const QString& defaultOfficeVersion) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Writes a complete demo exam folder into DIR."_s);
     const QCommandLineOption help = parser.addHelpOption();
@@ -33,7 +34,11 @@ DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString
     const QCommandLineOption questions(u"questions"_s, u"Questions of every part."_s, u"N"_s);
     const QCommandLineOption program(u"program"_s, u"Executable copied as the program's copies."_s,
                                      u"PATH"_s, defaultProgram);
-    parser.addOptions({kinds, sample, linkage, timeControl, questions, program});
+    const QCommandLineOption officeVersion(
+        u"office-version"_s,
+        u"Version text the office application must report (default: the installed suite's)."_s,
+        u"TEXT"_s, defaultOfficeVersion);
+    parser.addOptions({kinds, sample, linkage, timeControl, questions, program, officeVersion});
     parser.addPositionalArgument(u"DIR"_s,
                                  u"The exam folder to write; must not exist or be empty."_s);
 
@@ -71,6 +76,7 @@ DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString
     command.Plan.Linkage = parser.isSet(linkage);
     command.Plan.TimeControl = parser.isSet(timeControl);
     command.Plan.ProgramFile = parser.value(program);
+    command.Plan.OfficeVersion = parser.value(officeVersion);
     command.Folder = parser.positionalArguments().constFirst();
     return command;
 }

@@ -17,7 +17,9 @@ struct DemoExamCommand {
 };
 
 // arguments as QCoreApplication::arguments() gives them, program name first; defaultProgram is
-// the executable copied when --program is not given.
-DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString& defaultProgram);
+// the executable copied when --program is not given, defaultOfficeVersion the version text of the
+// office application when --office-version is not given.
+DemoExamCommand ParseDemoExamCommand(const QStringList& arguments, const QString& defaultProgram,
+                                     const QString& defaultOfficeVersion = QString());
 
 }  // namespace kd

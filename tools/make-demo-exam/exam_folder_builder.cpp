@@ -146,8 +146,8 @@ private:
             {u"設問個別表示"_s, Flag(spec_.Ungrouped)},
             {u"タイムコントロール"_s, Flag(spec_.TimeControl)},
             {u"APP"_s, u"Excel.Application"_s},
-            {u"APP検索名"_s, u"XLMAIN"_s},
-            {u"APPVERチェック文字"_s, u"16.0"_s},
+            {u"APP検索名"_s, spec_.OfficeWindowClass},
+            {u"APPVERチェック文字"_s, spec_.OfficeVersion},
         };
         for (const auto& [key, value] : values)
             SetIni(path, basic, key, value);

@@ -33,6 +33,10 @@ struct ExamFolderPlan {
     bool Ungrouped = false;    // 設問個別表示
     bool TitleImages = true;   // ShikenImage, MakerImage, KyuTopImage, KyuInfoImage and their keys
     QString ProgramFile;       // executable copied as the program's copies; empty = no copies
+    // The office application of the practical parts on this platform: the class of its main
+    // window (APP検索名) and the version text it must report (APPVERチェック文字).
+    QString OfficeWindowClass = QStringLiteral("libreoffice-calc");
+    QString OfficeVersion;
 };
 
 // Parts with the given kinds, named by kind; a repeated kind gets its part number in the name

@@ -2,9 +2,12 @@
 // tests.
 #include "command_line.h"
 #include "exam_folder_builder.h"
+#include "platform/linux/office_installation.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
+
+#include <algorithm>
 
 int main(int argc, char** argv) {
     // Pictures need fonts, not a screen.
@@ -15,7 +18,8 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
 
     const kd::DemoExamCommand command = kd::ParseDemoExamCommand(
-        QCoreApplication::arguments(), QString::fromUtf8(KD_DEFAULT_PROGRAM));
+        QCoreApplication::arguments(), QString::fromUtf8(KD_DEFAULT_PROGRAM),
+        kd::InstalledOfficeVersion());
     if (command.Help) {
         out << command.Usage;
         return 0;
@@ -23,6 +27,13 @@ int main(int argc, char** argv) {
     if (!command.Error.isEmpty()) {
         err << "make-demo-exam: " << command.Error << "\n\n" << command.Usage;
         return 2;
+    }
+    const bool practical =
+        std::any_of(command.Plan.Parts.begin(), command.Plan.Parts.end(),
+                    [](const kd::ExamPartPlan& part) { return part.Kind != QStringLiteral("1"); });
+    if (practical && command.Plan.OfficeVersion.isEmpty()) {
+        err << "make-demo-exam: the installed office suite's version is unknown, so "
+               "APPVERチェック文字 stays empty; give it with --office-version\n";
     }
     try {
         kd::WriteExamFolder(command.Plan, command.Folder);

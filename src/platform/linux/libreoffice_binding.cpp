@@ -244,13 +244,13 @@ private:
 }  // namespace
 
 QString DocumentServiceOfApplication(const QString& app) {
-    if (app == QString::fromUtf16(kExcelApplication))
+    if (app == kExcelApplication)
         return u"com.sun.star.sheet.SpreadsheetDocument"_s;
-    if (app == QString::fromUtf16(kWordApplication))
+    if (app == kWordApplication)
         return u"com.sun.star.text.TextDocument"_s;
-    if (app == QString::fromUtf16(kPowerPointApplication))
+    if (app == kPowerPointApplication)
         return u"com.sun.star.presentation.PresentationDocument"_s;
-    if (app == QString::fromUtf16(kAccessApplication))
+    if (app == kAccessApplication)
         return u"com.sun.star.sdb.OfficeDatabaseDocument"_s;
     return QString();
 }

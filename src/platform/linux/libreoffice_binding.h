@@ -15,7 +15,7 @@ QString DocumentServiceOfApplication(const QString& app);
 
 class LibreOfficeBinding final : public OfficeBinding {
 public:
-    explicit LibreOfficeBinding(const QString& pipeName = QString::fromUtf16(kVenueOfficePipeName));
+    explicit LibreOfficeBinding(const QString& pipeName = kVenueOfficePipeName.toString());
 
     // nullptr when nothing listens on the pipe, `app` is outside the four, or the suite has no
     // document of that kind yet (still starting or loading, or the kind is not in use).

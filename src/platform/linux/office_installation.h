@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace kd {
 
 // Name of the user's pipe that the venue's office configuration makes every start of the suite
 // listen on.
-inline constexpr char16_t kVenueOfficePipeName[] = u"kdexam_office";
+inline constexpr QStringView kVenueOfficePipeName = u"kdexam_office";
 
 // The suite's connection description of a named pipe of the user:
 // "pipe,name=<pipeName>;urp;StarOffice.ComponentContext".
