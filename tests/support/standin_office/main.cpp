@@ -4,7 +4,9 @@
 //   standin-office --server NAME [--class CLASS] [--title TITLE] [--app ID] [--version TEXT]
 //                  [--not-ready N] [--veto-close] [FILE...]
 //
-// Prints "ready <window id>" on its standard output once it listens and its window is shown.
+// Prints "ready <window id>" on its standard output once it listens and its window is shown, then
+// "call <call>" for every call of the office binding it answers ("call attach Excel.Application",
+// "call closeDocument 2 discard", …).
 #include "standin_office/standin_office_server.h"
 
 #include <QApplication>

@@ -129,11 +129,16 @@ QJsonObject StandinOffice::Request(const QJsonObject& request) const {
     return Exchange(socket, request);
 }
 
-QStringList StandinOffice::Calls() const {
-    QStringList calls;
-    for (const QJsonValue& call : Request({{u"op"_s, u"calls"_s}}).value(u"value"_s).toArray())
-        calls.append(call.toString());
-    return calls;
+// Each call is written out before it is answered, so what has been answered is there to read.
+QStringList StandinOffice::Calls() {
+    while (Running() && process_.waitForReadyRead(0)) {
+    }
+    while (process_.canReadLine()) {
+        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+        if (line.startsWith(u"call "_s))
+            calls_.append(line.mid(5));
+    }
+    return calls_;
 }
 
 QJsonObject StandinOffice::State() const {

@@ -33,8 +33,8 @@ public:
     // One request on the channel; {"ok": false, "error": …} when it cannot be sent or answered.
     QJsonObject Request(const QJsonObject& request) const;
     // The binding's calls it received, in order ("attach Excel.Application", "documentCount",
-    // "closeDocument 2 discard", "quit default", …).
-    QStringList Calls() const;
+    // "closeDocument 2 discard", "quit default", …); also once it has ended.
+    QStringList Calls();
     // {"documents": [{"path", "modified"}…], "visible", "minimized", "window", "frame": [x,y,w,h]}
     QJsonObject State() const;
     // The test's own changes; each is true when the stand-in carried it out.
@@ -53,6 +53,7 @@ private:
     QProcess process_;
     std::optional<quint64> windowId_;
     QString error_;
+    QStringList calls_;
 };
 
 // Attaches to the stand-in on the channel `serverName` and stands in for the platform's binding

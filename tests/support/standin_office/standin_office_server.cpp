@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
+#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 
@@ -62,6 +63,11 @@ void StandinOfficeServer::Read(QLocalSocket* socket) {
     }
 }
 
+// On the standard output, so that the calls can be read after the stand-in has quit.
+void StandinOfficeServer::Record(const QString& call) {
+    QTextStream(stdout) << "call " << call << Qt::endl;
+}
+
 QJsonObject StandinOfficeServer::Handle(const QJsonObject& request) {
     const QString op = request.value(u"op"_s).toString();
     const bool discard = request.value(u"discard"_s).toBool();
@@ -69,7 +75,7 @@ QJsonObject StandinOfficeServer::Handle(const QJsonObject& request) {
     // The office binding's calls, recorded in order.
     if (op == u"attach"_s) {
         const QString app = request.value(u"app"_s).toString();
-        calls_.append(u"attach "_s + app);
+        Record(u"attach "_s + app);
         if (app != options_.App)
             return Failed(u"no application of %1 is registered"_s.arg(app));
         if (failedAttaches_ < options_.NotReadyAttempts) {
@@ -79,28 +85,28 @@ QJsonObject StandinOfficeServer::Handle(const QJsonObject& request) {
         return Ok();
     }
     if (op == u"version"_s) {
-        calls_.append(op);
+        Record(op);
         return Ok(options_.Version);
     }
     if (op == u"readActiveDocument"_s) {
-        calls_.append(op);
+        Record(op);
         return ActiveDocument() ? Ok() : Failed(u"no document is open"_s);
     }
     if (op == u"documentCount"_s) {
-        calls_.append(op);
+        Record(op);
         return Ok(static_cast<int>(documents_.size()));
     }
     if (op == u"closeDocument"_s) {
         const int index = request.value(u"index"_s).toInt();
-        calls_.append(u"closeDocument %1 %2"_s.arg(index).arg(ClosingName(discard)));
+        Record(u"closeDocument %1 %2"_s.arg(index).arg(ClosingName(discard)));
         return CloseDocument(index, discard);
     }
     if (op == u"closeActiveDocument"_s) {
-        calls_.append(u"closeActiveDocument "_s + ClosingName(discard));
+        Record(u"closeActiveDocument "_s + ClosingName(discard));
         return CloseDocument(static_cast<int>(documents_.size()), discard);
     }
     if (op == u"markActiveDocumentSaved"_s) {
-        calls_.append(op);
+        Record(op);
         StandinDocument* active = ActiveDocument();
         if (!active)
             return Failed(u"no document is open"_s);
@@ -108,13 +114,11 @@ QJsonObject StandinOfficeServer::Handle(const QJsonObject& request) {
         return Ok();
     }
     if (op == u"quit"_s) {
-        calls_.append(u"quit "_s + ClosingName(discard));
+        Record(u"quit "_s + ClosingName(discard));
         return Quit(discard);
     }
 
     // The tests' commands.
-    if (op == u"calls"_s)
-        return Ok(QJsonArray::fromStringList(calls_));
     if (op == u"state"_s)
         return Ok(State());
     if (op == u"edit"_s) {

@@ -37,6 +37,7 @@ public:
 private:
     void Accept();
     void Read(QLocalSocket* socket);
+    void Record(const QString& call);
     QJsonObject CloseDocument(int index, bool discard);
     QJsonObject Quit(bool discard);
     QJsonObject Minimize();
@@ -51,7 +52,6 @@ private:
     QLocalServer server_;
     std::vector<std::unique_ptr<StandinDocument>> documents_;
     int failedAttaches_ = 0;
-    QStringList calls_;
 };
 
 }  // namespace kd

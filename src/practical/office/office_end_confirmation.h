@@ -1,0 +1,34 @@
+// TfrmKDZE0010: the last question before the practical test ends; [はい] shuts the office
+// application down.
+#pragma once
+
+#include "common/dialog_form.h"
+#include "practical/office/office_windows.h"
+
+class QLabel;
+
+namespace kd {
+
+// Modal; exec() returns kModalResultOk once the application has been shut down (or was not
+// running), kModalResultCancel for [いいえ].
+class TfrmKDZE0010 : public TfrmKDDialogForm {
+    Q_OBJECT
+
+public:
+    explicit TfrmKDZE0010(QWidget* owner = nullptr,
+                          OfficeWindows& windows = PlatformOfficeWindows());
+
+    // The application's name, set when the dialog is shown.
+    QString ShikenName;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OkBtnClick();
+
+    OfficeWindows& windows_;
+    QLabel* naiyoMem_;
+};
+
+}  // namespace kd

@@ -1,0 +1,63 @@
+#include "practical/office/office_shutdown.h"
+
+#include "platform/office_binding.h"
+#include "practical/office/office_settings.h"
+
+namespace kd {
+namespace {
+
+constexpr int kShutDownAttempts = 11;
+
+}  // namespace
+
+bool CloseOfficeApplication(OfficeWindows& windows) {
+    const OfficeSettings settings = ReadOfficeSettings();
+    const QString& app = settings.App;
+    // Without a window only PowerPoint may still be running.
+    if (windows.FindWindowOfClass(settings.WindowClass) == 0 && app != kPowerPointApplication)
+        return true;
+    const std::unique_ptr<OfficeApplication> application = CurrentOfficeBinding().Attach(app);
+    if (!application)
+        return true;
+    try {
+        if (app == kExcelApplication) {
+            try {
+                application->ReadActiveDocument();
+            } catch (const OfficeCallError&) {
+                return false;
+            }
+            for (int index = application->DocumentCount(); index >= 1; --index)
+                application->CloseDocument(index, DocumentClosing::DiscardChanges);
+            if (application->DocumentCount() == 0)
+                application->Quit(DocumentClosing::ApplicationDefault);
+        } else if (app == kWordApplication) {
+            if (application->DocumentCount() > 0)
+                application->CloseActiveDocument(DocumentClosing::DiscardChanges);
+            if (application->DocumentCount() == 0)
+                application->Quit(DocumentClosing::ApplicationDefault);
+        } else if (app == kPowerPointApplication) {
+            if (application->DocumentCount() > 0) {
+                application->MarkActiveDocumentSaved();
+                application->CloseActiveDocument(DocumentClosing::ApplicationDefault);
+            }
+            if (application->DocumentCount() == 0)
+                application->Quit(DocumentClosing::ApplicationDefault);
+        } else if (app == kAccessApplication) {
+            application->Quit(DocumentClosing::DiscardChanges);
+        }
+    } catch (const OfficeCallError&) {
+        // Failures count as nothing left to close.
+        return true;
+    }
+    // Commands were issued; the next attempt checks again.
+    return false;
+}
+
+void ShutDownOfficeApplication(OfficeWindows& windows) {
+    for (int attempt = 0; attempt < kShutDownAttempts; ++attempt) {
+        if (CloseOfficeApplication(windows))
+            return;
+    }
+}
+
+}  // namespace kd
