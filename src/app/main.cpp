@@ -7,6 +7,8 @@
 #include "knowledge/test_window.h"
 #include "platform/single_instance.h"
 #include "practical/answer_status/answer_file_confirmation.h"
+#include "practical/answer_status/office_quit.h"
+#include "practical/office/office_end_confirmation.h"
 #include "wbui/web_engine_setup.h"
 
 #include <QFileInfo>
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     partWindows.CreateSampleResultPage = kd::NewSampleResultPage;
     partWindows.ConfirmAnswerFiles = kd::RunAnswerFileConfirmation;
     kd::InstallPartWindows(partWindows);
+    kd::InstallOfficeQuitConfirmation(kd::RunOfficeEndConfirmation);
 
     kd::TfrmKDBG0010 mainWindow(kd::ParseStartArguments(ownFileName, arguments));
     // The main window often closes while hidden (after a practical test, in answer-file creation),

@@ -63,4 +63,9 @@ void TfrmKDZE0010::OkBtnClick() {
     done(kModalResultOk);
 }
 
+bool RunOfficeEndConfirmation(QWidget* owner, const QString&) {
+    TfrmKDZE0010 confirmation(owner);
+    return confirmation.exec() == kModalResultOk;
+}
+
 }  // namespace kd

@@ -31,4 +31,8 @@ private:
     QLabel* naiyoMem_;
 };
 
+// TfrmKDZE0010 over owner, as the answer status confirmation asks for it (the part is not needed):
+// true once the application has been shut down.
+bool RunOfficeEndConfirmation(QWidget* owner, const QString& buKbn);
+
 }  // namespace kd
