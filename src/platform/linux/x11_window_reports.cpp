@@ -87,20 +87,23 @@ private:
         Window Target;
     };
 
-    // Xlib may already hold events read along with a reply, which the socket no longer signals:
-    // the queue is emptied completely every time.
+    // Xlib reads the events that arrive with a reply into its own queue, and the socket does not
+    // signal them again: the queue is emptied completely, also of what came in while the batch's
+    // properties were read.
     void ReadEvents() {
         if (!display_)
             return;
-        while (XPending(display_) > 0) {
-            XEvent event;
-            XNextEvent(display_, &event);
-            if (receiver_)
-                HandleEvent(event);
-        }
-        QueueActivation();
-        QueueRestoreRequests();
-        QueueMoves();
+        do {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (receiver_)
+                    HandleEvent(event);
+            }
+            QueueActivation();
+            QueueRestoreRequests();
+            QueueMoves();
+        } while (XPending(display_) > 0);
         Deliver();
     }
 
@@ -199,7 +202,13 @@ private:
             return;
         activeWindow_ = active;
         const auto client = clients_.find(active);
-        if (client != clients_.end() && IsOfficeWindow(client->second))
+        if (client == clients_.end() || !IsOfficeWindow(client->second))
+            return;
+        // A new window is activated as it appears: one event.
+        const bool reported = std::any_of(queue_.begin(), queue_.end(), [&](const Report& report) {
+            return report.Kind == ReportKind::CreatedOrActivated && report.Target == active;
+        });
+        if (!reported)
             queue_.push_back({ReportKind::CreatedOrActivated, active});
     }
 
