@@ -5,8 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
-
 namespace kd {
 
 class WindowReportReceiver {
@@ -36,7 +34,12 @@ public:
     virtual void DllMoveSizeStop() = 0;
 };
 
-// The watcher of this platform's window system; one that never reports when there is none.
-std::unique_ptr<WindowReports> MakeWindowReports();
+// The watcher of this platform's window system (one that never reports when there is none), made
+// on first use and ended with the application object.
+WindowReports& PlatformWindowReports();
+// What the practical test window uses: the platform's unless a replacement is installed.
+WindowReports& CurrentWindowReports();
+// Installs a replacement (nullptr puts the platform's back) and returns the one it replaced.
+WindowReports* SetWindowReports(WindowReports* reports);
 
 }  // namespace kd
