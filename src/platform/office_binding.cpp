@@ -10,6 +10,18 @@ OfficeBinding* installedBinding = nullptr;
 OfficeCallError::OfficeCallError(const QString& text)
     : std::runtime_error(text.toStdString()), text_(text) {}
 
+std::optional<OfficeKind> OfficeKindOfApp(const QString& app) {
+    if (app == kExcelApplication)
+        return OfficeKind::Excel;
+    if (app == kWordApplication)
+        return OfficeKind::Word;
+    if (app == kPowerPointApplication)
+        return OfficeKind::PowerPoint;
+    if (app == kAccessApplication)
+        return OfficeKind::Access;
+    return std::nullopt;
+}
+
 OfficeBinding& CurrentOfficeBinding() {
     return installedBinding ? *installedBinding : PlatformOfficeBinding();
 }

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace kd {
@@ -51,6 +52,10 @@ inline constexpr QStringView kExcelApplication = u"Excel.Application";
 inline constexpr QStringView kWordApplication = u"Word.Application";
 inline constexpr QStringView kPowerPointApplication = u"PowerPoint.Application";
 inline constexpr QStringView kAccessApplication = u"Access.Application";
+
+// The application an identifier names; nothing for an identifier outside the four.
+enum class OfficeKind { Excel, Word, PowerPoint, Access };
+std::optional<OfficeKind> OfficeKindOfApp(const QString& app);
 
 class OfficeBinding {
 public:

@@ -1,7 +1,7 @@
-// The office binding against the real office suite, started the way a candidate starts it: a
-// process of its own with a start file, and a fresh user profile of this test's own.
+// The office binding against the real office suite, started the way a candidate starts it.
 #include "platform/linux/libreoffice_binding.h"
 
+#include "office_suite/office_suite_run.h"
 #include "platform/linux/office_installation.h"
 #include "platform/linux/x11_desktop.h"
 
@@ -19,9 +19,6 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 #include <cppuhelper/bootstrap.hxx>
-
-#include <signal.h>
-#include <unistd.h>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -42,40 +39,6 @@ constexpr char kStartSheet[] = R"(<?xml version="1.0" encoding="UTF-8"?>
  </table:table-row></table:table></office:spreadsheet></office:body>
 </office:document>
 )";
-
-// The suite in a process group of its own (its launcher starts the real program as a child), with
-// a home folder of its own, listening on a pipe of its own.
-class OfficeSuiteRun {
-public:
-    explicit OfficeSuiteRun(const QString& file)
-        : pipeName_(u"kdtest_"_s + QUuid::createUuid().toString(QUuid::Id128)) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"HOME"_s, home_.path());
-        environment.insert(u"SAL_USE_VCLPLUGIN"_s, u"gen"_s);
-        process_.setProcessEnvironment(environment);
-        process_.setChildProcessModifier([] { setpgid(0, 0); });
-        process_.setProcessChannelMode(QProcess::ForwardedChannels);
-        process_.start(
-            OfficeInstallationFolder() + u"/program/soffice"_s,
-            {u"--calc"_s, u"--norestore"_s, u"--accept="_s + OfficeConnection(pipeName_), file});
-    }
-
-    ~OfficeSuiteRun() {
-        if (process_.processId() > 0)
-            kill(-static_cast<pid_t>(process_.processId()), SIGKILL);
-        process_.waitForFinished();
-    }
-
-    QString PipeName() const { return pipeName_; }
-
-    // The launcher ends when the suite does.
-    bool WaitForEnd() { return process_.waitForFinished(30000); }
-
-private:
-    QTemporaryDir home_;
-    QString pipeName_;
-    QProcess process_;
-};
 
 // Whether any document of the suite has unsaved changes, asked over UNO directly.
 bool AnyDocumentModified(const QString& pipeName) {
@@ -155,8 +118,7 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
     EXPECT_FALSE(calcApplication->Version().isEmpty());
     EXPECT_EQ(calcApplication->DocumentCount(), 1);
     EXPECT_NO_THROW(calcApplication->ReadActiveDocument());
-    EXPECT_EQ(binding.Attach(kWordApplication.toString()), nullptr)
-        << "no text document is open";
+    EXPECT_EQ(binding.Attach(kWordApplication.toString()), nullptr) << "no text document is open";
     EXPECT_EQ(binding.Attach(u"Excel.Application.16"_s), nullptr);
 
     // The candidate types into the sheet.

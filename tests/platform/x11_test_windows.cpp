@@ -90,20 +90,8 @@ TestWindows::~TestWindows() {
 
 QRect FrameGeometry(quint64 window) {
     const Connection connection;
-    Display* display = connection.display();
-    const Window frame = FrameWindow(display, window);
-    if (frame == 0)
-        return QRect();
-    int x = 0;
-    int y = 0;
-    unsigned int width = 0;
-    unsigned int height = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
-    Window rootReturn = 0;
-    if (!XGetGeometry(display, frame, &rootReturn, &x, &y, &width, &height, &border, &depth))
-        return QRect();
-    return QRect(x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border));
+    const Window frame = FrameWindow(connection.display(), window);
+    return frame == 0 ? QRect() : WindowGeometry(connection.display(), frame);
 }
 
 void MaximizeWindow(quint64 window) {

@@ -24,6 +24,8 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <signal.h>
+
 #include <vector>
 
 namespace kd {
@@ -59,6 +61,9 @@ QString MessageOf(const uno::Exception& error) {
 // once per process; it is never torn down, as remote proxies may outlive any static destructor.
 Reference<uno::XComponentContext> LocalContext() {
     static const Reference<uno::XComponentContext>* context = [] {
+        // A call that races the suite's exit (or its restart at a first start) writes into a
+        // pipe closed at the other end: that must end the call with an error, not the program.
+        signal(SIGPIPE, SIG_IGN);
         const QString program = OfficeInstallationFolder() + u"/program"_s;
         rtl::Bootstrap::set(ToOUString(u"URE_MORE_TYPES"_s),
                             ToOUString(u"file://"_s + program + u"/types/offapi.rdb"_s));
@@ -244,14 +249,19 @@ private:
 }  // namespace
 
 QString DocumentServiceOfApplication(const QString& app) {
-    if (app == kExcelApplication)
-        return u"com.sun.star.sheet.SpreadsheetDocument"_s;
-    if (app == kWordApplication)
-        return u"com.sun.star.text.TextDocument"_s;
-    if (app == kPowerPointApplication)
-        return u"com.sun.star.presentation.PresentationDocument"_s;
-    if (app == kAccessApplication)
-        return u"com.sun.star.sdb.OfficeDatabaseDocument"_s;
+    const std::optional<OfficeKind> kind = OfficeKindOfApp(app);
+    if (!kind)
+        return QString();
+    switch (*kind) {
+        case OfficeKind::Excel:
+            return u"com.sun.star.sheet.SpreadsheetDocument"_s;
+        case OfficeKind::Word:
+            return u"com.sun.star.text.TextDocument"_s;
+        case OfficeKind::PowerPoint:
+            return u"com.sun.star.presentation.PresentationDocument"_s;
+        case OfficeKind::Access:
+            return u"com.sun.star.sdb.OfficeDatabaseDocument"_s;
+    }
     return QString();
 }
 

@@ -180,7 +180,7 @@ QMargins FrameExtents(Display* display, const X11Atoms& atoms, Window window) {
                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
-QRect ClientRect(Display* display, Window window) {
+QRect WindowGeometry(Display* display, Window window) {
     Window root = 0;
     int x = 0;
     int y = 0;
@@ -190,12 +190,21 @@ QRect ClientRect(Display* display, Window window) {
     unsigned int depth = 0;
     if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
         return QRect();
+    return QRect(x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border));
+}
+
+QRect ClientRect(Display* display, Window window) {
+    const QRect geometry = WindowGeometry(display, window);
+    if (geometry.isNull())
+        return QRect();
     Window child = 0;
     int rootX = 0;
     int rootY = 0;
-    if (!XTranslateCoordinates(display, window, root, 0, 0, &rootX, &rootY, &child))
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &rootX, &rootY,
+                               &child)) {
         return QRect();
-    return QRect(rootX, rootY, static_cast<int>(width), static_cast<int>(height));
+    }
+    return QRect(QPoint(rootX, rootY), geometry.size());
 }
 
 QRect OuterRect(Display* display, const X11Atoms& atoms, Window window) {

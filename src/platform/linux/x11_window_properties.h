@@ -65,6 +65,8 @@ bool IsMinimizedWindow(Display* display, const X11Atoms& atoms, Window window);
 Window FrameWindow(Display* display, Window window);
 // The frame the window manager draws around the window; zero where it says nothing.
 QMargins FrameExtents(Display* display, const X11Atoms& atoms, Window window);
+// Position in the parent and size, borders included; a null rectangle when the window is gone.
+QRect WindowGeometry(Display* display, Window window);
 // The client area in root coordinates; a null rectangle when the window is gone.
 QRect ClientRect(Display* display, Window window);
 // The client area with its frame.

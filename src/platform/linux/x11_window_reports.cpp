@@ -147,6 +147,11 @@ private:
                     client->second.Unmapped = event.type == UnmapNotify;
                 return;
             }
+            case DestroyNotify:
+                // Its id may come back at once for a new window, while the window manager's list
+                // still shows the old one.
+                clients_.erase(event.xdestroywindow.window);
+                return;
             case ReparentNotify: {
                 const auto client = clients_.find(event.xreparent.window);
                 if (client != clients_.end())
@@ -174,6 +179,10 @@ private:
 
     void Watch(Window window, bool reportNew) {
         XSelectInput(display_, window, StructureNotifyMask | PropertyChangeMask);
+        // Listed but gone already: its destruction will not be told.
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_, window, &attributes))
+            return;
         Watched watched;
         watched.Frame = FrameWindow(display_, window);
         watched.Class = WindowClassName(display_, window);

@@ -15,14 +15,19 @@ QStringList Replaced(QStringList lines, const QString& placeholder, const QStrin
 }  // namespace
 
 QString ApplicationNameOfApp(const QString& app) {
-    if (app == kExcelApplication)
-        return u"Excel"_s;
-    if (app == kWordApplication)
-        return u"Word"_s;
-    if (app == kPowerPointApplication)
-        return u"PowerPoint"_s;
-    if (app == kAccessApplication)
-        return u"Access"_s;
+    const std::optional<OfficeKind> kind = OfficeKindOfApp(app);
+    if (!kind)
+        return QString();
+    switch (*kind) {
+        case OfficeKind::Excel:
+            return u"Excel"_s;
+        case OfficeKind::Word:
+            return u"Word"_s;
+        case OfficeKind::PowerPoint:
+            return u"PowerPoint"_s;
+        case OfficeKind::Access:
+            return u"Access"_s;
+    }
     return QString();
 }
 

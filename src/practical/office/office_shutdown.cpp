@@ -12,38 +12,44 @@ constexpr int kShutDownAttempts = 11;
 
 bool CloseOfficeApplication(OfficeWindows& windows) {
     const OfficeSettings settings = ReadOfficeSettings();
-    const QString& app = settings.App;
+    const std::optional<OfficeKind> kind = OfficeKindOfApp(settings.App);
     // Without a window only PowerPoint may still be running.
-    if (windows.FindWindowOfClass(settings.WindowClass) == 0 && app != kPowerPointApplication)
+    if (windows.FindWindowOfClass(settings.WindowClass) == 0 && kind != OfficeKind::PowerPoint)
         return true;
-    const std::unique_ptr<OfficeApplication> application = CurrentOfficeBinding().Attach(app);
-    if (!application)
+    const std::unique_ptr<OfficeApplication> application =
+        CurrentOfficeBinding().Attach(settings.App);
+    if (!application || !kind)
         return true;
     try {
-        if (app == kExcelApplication) {
-            try {
-                application->ReadActiveDocument();
-            } catch (const OfficeCallError&) {
-                return false;
-            }
-            for (int index = application->DocumentCount(); index >= 1; --index)
-                application->CloseDocument(index, DocumentClosing::DiscardChanges);
-            if (application->DocumentCount() == 0)
-                application->Quit(DocumentClosing::ApplicationDefault);
-        } else if (app == kWordApplication) {
-            if (application->DocumentCount() > 0)
-                application->CloseActiveDocument(DocumentClosing::DiscardChanges);
-            if (application->DocumentCount() == 0)
-                application->Quit(DocumentClosing::ApplicationDefault);
-        } else if (app == kPowerPointApplication) {
-            if (application->DocumentCount() > 0) {
-                application->MarkActiveDocumentSaved();
-                application->CloseActiveDocument(DocumentClosing::ApplicationDefault);
-            }
-            if (application->DocumentCount() == 0)
-                application->Quit(DocumentClosing::ApplicationDefault);
-        } else if (app == kAccessApplication) {
-            application->Quit(DocumentClosing::DiscardChanges);
+        switch (*kind) {
+            case OfficeKind::Excel:
+                try {
+                    application->ReadActiveDocument();
+                } catch (const OfficeCallError&) {
+                    return false;
+                }
+                for (int index = application->DocumentCount(); index >= 1; --index)
+                    application->CloseDocument(index, DocumentClosing::DiscardChanges);
+                if (application->DocumentCount() == 0)
+                    application->Quit(DocumentClosing::ApplicationDefault);
+                break;
+            case OfficeKind::Word:
+                if (application->DocumentCount() > 0)
+                    application->CloseActiveDocument(DocumentClosing::DiscardChanges);
+                if (application->DocumentCount() == 0)
+                    application->Quit(DocumentClosing::ApplicationDefault);
+                break;
+            case OfficeKind::PowerPoint:
+                if (application->DocumentCount() > 0) {
+                    application->MarkActiveDocumentSaved();
+                    application->CloseActiveDocument(DocumentClosing::ApplicationDefault);
+                }
+                if (application->DocumentCount() == 0)
+                    application->Quit(DocumentClosing::ApplicationDefault);
+                break;
+            case OfficeKind::Access:
+                application->Quit(DocumentClosing::DiscardChanges);
+                break;
         }
     } catch (const OfficeCallError&) {
         // Failures count as nothing left to close.

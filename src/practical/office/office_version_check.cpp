@@ -102,17 +102,25 @@ void OfficeVersionCheck::AttachFailed(quint64 window, const QString& examCode) {
 }
 
 bool OfficeVersionCheck::ShutDown(OfficeApplication& application, const QString& app) {
-    if (app == kExcelApplication) {
-        application.ReadActiveDocument();
-        for (int index = application.DocumentCount(); index >= 1; --index)
-            application.CloseDocument(index, DocumentClosing::ApplicationDefault);
-        if (application.DocumentCount() == 0)
+    const std::optional<OfficeKind> kind = OfficeKindOfApp(app);
+    if (!kind)
+        return true;
+    switch (*kind) {
+        case OfficeKind::Excel:
+            application.ReadActiveDocument();
+            for (int index = application.DocumentCount(); index >= 1; --index)
+                application.CloseDocument(index, DocumentClosing::ApplicationDefault);
+            if (application.DocumentCount() == 0)
+                application.Quit(DocumentClosing::ApplicationDefault);
+            break;
+        case OfficeKind::Word:
+        case OfficeKind::PowerPoint:
+            application.CloseActiveDocument(DocumentClosing::ApplicationDefault);
             application.Quit(DocumentClosing::ApplicationDefault);
-    } else if (app == kWordApplication || app == kPowerPointApplication) {
-        application.CloseActiveDocument(DocumentClosing::ApplicationDefault);
-        application.Quit(DocumentClosing::ApplicationDefault);
-    } else if (app == kAccessApplication) {
-        application.Quit(DocumentClosing::DiscardChanges);
+            break;
+        case OfficeKind::Access:
+            application.Quit(DocumentClosing::DiscardChanges);
+            break;
     }
     return true;
 }
