@@ -100,7 +100,7 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
     quint64 calc = 0;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            calc = desktop_.FindWindowOfClass(kCalcClass).value_or(0);
+            calc = desktop_.FindTitledWindowOfClass(kCalcClass).value_or(0);
             return calc != 0;
         },
         60000))
@@ -138,14 +138,14 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
     // A dialog of the suite's own keeps the document open.
     Keys({u"key"_s, u"--window"_s, QString::number(calc), u"ctrl+1"_s});
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return desktop_.FindAnyWindowOfClass(kCalcClass) != calc; }, 20000))
+        QTest::qWaitFor([&] { return desktop_.FindWindowOfClass(kCalcClass) != calc; }, 20000))
         << "no cell format dialog";
     EXPECT_THROW(calcApplication->CloseDocument(1, DocumentClosing::DiscardChanges),
                  OfficeCallError);
     EXPECT_TRUE(AnyDocumentModified(suite.PipeName())) << "a failed close keeps the changes";
     Keys({u"key"_s, u"Escape"_s});
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return desktop_.FindAnyWindowOfClass(kCalcClass) == calc; }, 20000));
+        QTest::qWaitFor([&] { return desktop_.FindWindowOfClass(kCalcClass) == calc; }, 20000));
 
     EXPECT_NO_THROW(calcApplication->CloseDocument(1, DocumentClosing::DiscardChanges));
     EXPECT_EQ(calcApplication->DocumentCount(), 0);

@@ -40,11 +40,11 @@ TEST(X11DesktopFind, FirstTitledTopLevelWindowOfTheClassInStackingOrder) {
         TestWindows windows(row.windows);
         ASSERT_TRUE(windows.AllManaged());
         X11Desktop desktop;
-        const std::optional<quint64> found = desktop.FindWindowOfClass(kOfficeClass);
+        const std::optional<quint64> found = desktop.FindTitledWindowOfClass(kOfficeClass);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(*found, row.expected < 0 ? 0 : windows.Id(row.expected));
         if (row.expected >= 0)
-            EXPECT_NE(desktop.FindAnyWindowOfClass(kOfficeClass), 0u);
+            EXPECT_NE(desktop.FindWindowOfClass(kOfficeClass), 0u);
         EXPECT_EQ(desktop.WindowClass(windows.Id(0)), row.windows[0].WindowClass);
     }
 }
@@ -53,8 +53,8 @@ TEST(X11DesktopFind, AnyWindowOfTheClassCountsUntitledOrDialog) {
     TestWindows windows({{kOfficeClass, QString()}});
     ASSERT_TRUE(windows.AllManaged());
     X11Desktop desktop;
-    EXPECT_EQ(desktop.FindAnyWindowOfClass(kOfficeClass), windows.Id(0));
-    EXPECT_EQ(desktop.FindAnyWindowOfClass(u"absent"_s), 0u);
+    EXPECT_EQ(desktop.FindWindowOfClass(kOfficeClass), windows.Id(0));
+    EXPECT_EQ(desktop.FindWindowOfClass(u"absent"_s), 0u);
 }
 
 class X11DesktopOtherProcess : public testing::Test {
@@ -68,7 +68,8 @@ protected:
         // Managed, framed and active: the window manager is done with its arrival.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return desktop_.IsWindowVisible(window_) && !desktop_.OuterRect(window_).isNull() &&
+                return desktop_.IsWindowVisible(window_) &&
+                       !desktop_.WindowRect(window_).isNull() &&
                        desktop_.ForegroundWindow() == window_;
             },
             10000));
@@ -102,15 +103,15 @@ TEST_F(X11DesktopOtherProcess, PlacesTheFrameAtTheExactOuterRectangle) {
                 },
                 5000));
         }
-        desktop_.MoveToOuterRect(window_, row.outer);
+        desktop_.MoveWindow(window_, row.outer);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return FrameGeometry(window_) == row.outer &&
-                       desktop_.OuterRect(window_) == row.outer;
+                       desktop_.WindowRect(window_) == row.outer;
             },
             5000))
             << "frame at " << RectText(FrameGeometry(window_)) << ", outer rectangle "
-            << RectText(desktop_.OuterRect(window_));
+            << RectText(desktop_.WindowRect(window_));
         EXPECT_FALSE(IsMaximizedWindow(window_));
     }
 }
@@ -121,7 +122,7 @@ TEST_F(X11DesktopOtherProcess, MinimisedWindowStaysVisibleAndIsRestoredToTheFron
     EXPECT_TRUE(desktop_.IsWindow(window_));
     EXPECT_TRUE(desktop_.IsWindowVisible(window_));
 
-    desktop_.Restore(window_);
+    desktop_.RestoreWindow(window_);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop_.IsMinimized(window_); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop_.ForegroundWindow() == window_; }, 5000));
 }
@@ -134,18 +135,18 @@ TEST_F(X11DesktopOtherProcess, BringsTheWindowToTheFront) {
 
     desktop_.BringToFront(window_);
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop_.ForegroundWindow() == window_; }, 5000));
-    EXPECT_EQ(desktop_.FindWindowOfClass(kOfficeClass), window_);
+    EXPECT_EQ(desktop_.FindTitledWindowOfClass(kOfficeClass), window_);
 }
 
 TEST_F(X11DesktopOtherProcess, VanishedWindowFailsQuietly) {
     office_.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop_.IsWindow(window_); }, 5000));
     EXPECT_FALSE(desktop_.IsWindowVisible(window_));
-    EXPECT_TRUE(desktop_.OuterRect(window_).isNull());
+    EXPECT_TRUE(desktop_.WindowRect(window_).isNull());
     EXPECT_TRUE(desktop_.WindowClass(window_).isEmpty());
-    desktop_.MoveToOuterRect(window_, QRect(0, 0, 100, 100));
-    desktop_.BringToFront(window_);
-    EXPECT_EQ(desktop_.FindWindowOfClass(kOfficeClass), std::optional<quint64>(0));
+    EXPECT_FALSE(desktop_.MoveWindow(window_, QRect(0, 0, 100, 100)));
+    EXPECT_FALSE(desktop_.BringToFront(window_));
+    EXPECT_EQ(desktop_.FindTitledWindowOfClass(kOfficeClass), std::optional<quint64>(0));
 }
 
 TEST(X11DesktopWorkArea, IsTheScreenWithoutPanels) {
@@ -158,7 +159,7 @@ TEST(X11DesktopWithoutDisplay, EveryCallFails) {
     qputenv("DISPLAY", ":9999");
     X11Desktop desktop;
     qputenv("DISPLAY", display);
-    EXPECT_FALSE(desktop.FindWindowOfClass(kOfficeClass).has_value());
+    EXPECT_FALSE(desktop.FindTitledWindowOfClass(kOfficeClass).has_value());
     EXPECT_EQ(desktop.ForegroundWindow(), 0u);
     EXPECT_TRUE(desktop.WorkArea().isNull());
 }

@@ -59,8 +59,7 @@ protected:
         auto office = std::make_unique<StandinOffice>(OfficeOfClass(windowClass));
         EXPECT_TRUE(office->Started()) << office->Error().toStdString();
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return desktop_.FindAnyWindowOfClass(windowClass) == office->WindowId(); },
-            10000));
+            [&] { return desktop_.FindWindowOfClass(windowClass) == office->WindowId(); }, 10000));
         return office;
     }
 
@@ -69,7 +68,7 @@ protected:
         ASSERT_TRUE(office.Move(client));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                const QRect outer = desktop_.OuterRect(office.WindowId());
+                const QRect outer = desktop_.WindowRect(office.WindowId());
                 return outer.contains(client) && outer.size() != client.size();
             },
             5000));
@@ -145,7 +144,7 @@ TEST_F(X11WindowReportsTest, MinimisingAsksForARestoreOnlyWhileMovesAreReported)
     reports_.DllMoveSizeStart();
     EXPECT_EQ(receiver_.Count(Received::RestoreRequested), 0);
 
-    desktop_.Restore(office->WindowId());
+    desktop_.RestoreWindow(office->WindowId());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop_.IsMinimized(office->WindowId()); }, 5000));
     ASSERT_TRUE(office->Minimize());
     ASSERT_TRUE(receiver_.WaitFor(Received::RestoreRequested, 1));

@@ -47,7 +47,7 @@ X11Desktop::X11Desktop() {
 
 X11Desktop::~X11Desktop() = default;
 
-std::optional<quint64> X11Desktop::FindWindowOfClass(const QString& windowClass) {
+std::optional<quint64> X11Desktop::FindTitledWindowOfClass(const QString& windowClass) {
     if (!connection_)
         return std::nullopt;
     Display* display = connection_->display;
@@ -64,7 +64,7 @@ std::optional<quint64> X11Desktop::FindWindowOfClass(const QString& windowClass)
     return 0;
 }
 
-quint64 X11Desktop::FindAnyWindowOfClass(const QString& windowClass) {
+quint64 X11Desktop::FindWindowOfClass(const QString& windowClass) {
     if (!connection_)
         return 0;
     const std::vector<Window> windows =
@@ -114,30 +114,31 @@ quint64 X11Desktop::ForegroundWindow() {
     return active.empty() ? 0 : active.front();
 }
 
-void X11Desktop::BringToFront(quint64 window) {
-    if (!connection_ || window == 0)
-        return;
+bool X11Desktop::BringToFront(quint64 window) {
+    if (!IsWindow(window))
+        return false;
     SendToWindowManager(connection_->display, XWindow(window), connection_->atoms.NetActiveWindow,
                         kSourcePager, CurrentTime);
     XFlush(connection_->display);
+    return true;
 }
 
-void X11Desktop::Restore(quint64 window) {
+bool X11Desktop::RestoreWindow(quint64 window) {
     // Activation is what brings a minimised window back.
-    BringToFront(window);
+    return BringToFront(window);
 }
 
-void X11Desktop::MoveToOuterRect(quint64 window, const QRect& outer) {
-    if (!connection_ || window == 0 || !outer.isValid())
-        return;
+bool X11Desktop::MoveWindow(quint64 window, const QRect& outer) {
+    if (!IsWindow(window) || !outer.isValid())
+        return false;
     Display* display = connection_->display;
     const X11Atoms& atoms = connection_->atoms;
     const Window target = XWindow(window);
-    if (IsMaximized(display, atoms, target)) {
-        MoveMaximizedToOuterRect(window, outer);
-        return;
-    }
-    RequestOuterRect(window, outer, FrameExtents(display, atoms, target));
+    if (IsMaximized(display, atoms, target))
+        MoveMaximizedWindow(window, outer);
+    else
+        RequestOuterRect(window, outer, FrameExtents(display, atoms, target));
+    return true;
 }
 
 void X11Desktop::RequestOuterRect(quint64 window, const QRect& outer, const QMargins& frame) {
@@ -152,7 +153,7 @@ void X11Desktop::RequestOuterRect(quint64 window, const QRect& outer, const QMar
 // The window manager keeps a maximised window's size, and its frame differs from the normal one:
 // the state goes first. Its frame changes after the state, in steps: the placement waits until
 // the window manager has gone quiet, and is checked and asked for once more when it did not hold.
-void X11Desktop::MoveMaximizedToOuterRect(quint64 window, const QRect& outer) {
+void X11Desktop::MoveMaximizedWindow(quint64 window, const QRect& outer) {
     Display* display = connection_->display;
     const X11Atoms& atoms = connection_->atoms;
     const Window target = XWindow(window);
@@ -194,7 +195,7 @@ void X11Desktop::MoveMaximizedToOuterRect(quint64 window, const QRect& outer) {
     eventsWithin(0);
 }
 
-QRect X11Desktop::OuterRect(quint64 window) {
+QRect X11Desktop::WindowRect(quint64 window) {
     if (!connection_ || window == 0)
         return QRect();
     return kd::OuterRect(connection_->display, connection_->atoms, XWindow(window));

@@ -25,9 +25,9 @@ public:
     // The topmost managed window whose WM_CLASS class is exactly `windowClass` and whose title is
     // not empty; dialogs (windows transient for another) are never it. 0 when there is none;
     // nothing when the window list cannot be read (no display, no window manager).
-    std::optional<quint64> FindWindowOfClass(const QString& windowClass);
+    std::optional<quint64> FindTitledWindowOfClass(const QString& windowClass);
     // Any managed window of that class, titled or not, dialogs too; 0 when there is none.
-    quint64 FindAnyWindowOfClass(const QString& windowClass);
+    quint64 FindWindowOfClass(const QString& windowClass);
     // The class half of the window's WM_CLASS; empty when it cannot be read.
     QString WindowClass(quint64 window);
 
@@ -38,22 +38,23 @@ public:
     // The window the window manager says is active; 0 when none is.
     quint64 ForegroundWindow();
 
+    // The requests below are true when they went to a window that exists.
     // Raises and activates the window, restoring it when it is minimised.
-    void BringToFront(quint64 window);
-    void Restore(quint64 window);
+    bool BringToFront(quint64 window);
+    bool RestoreWindow(quint64 window);
 
     // Moves and sizes the window so that its frame ends at `outer` exactly. A maximised window is
     // first returned to normal (its frame differs); the move itself is asked for, not awaited.
-    void MoveToOuterRect(quint64 window, const QRect& outer);
+    bool MoveWindow(quint64 window, const QRect& outer);
     // The window with its frame, in root coordinates; null when the window is gone.
-    QRect OuterRect(quint64 window);
+    QRect WindowRect(quint64 window);
     // The desktop less panels and docks (_NET_WORKAREA), else the whole screen; null without a
     // display.
     QRect WorkArea();
 
 private:
     void RequestOuterRect(quint64 window, const QRect& outer, const QMargins& frame);
-    void MoveMaximizedToOuterRect(quint64 window, const QRect& outer);
+    void MoveMaximizedWindow(quint64 window, const QRect& outer);
 
     struct Connection;
     std::unique_ptr<Connection> connection_;

@@ -1,8 +1,9 @@
 #include "practical/office/office_end_confirmation.h"
 
-#include "clock/dialog_buttons.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "practical/office/office_application_names.h"
 #include "practical/office/office_settings.h"
 #include "practical/office/office_shutdown.h"
@@ -18,8 +19,7 @@ const QStringList kNaiyo = {u"[はい]ボタンをクリックすると、#Offic
 
 }  // namespace
 
-TfrmKDZE0010::TfrmKDZE0010(QWidget* owner, OfficeWindows& windows)
-    : TfrmKDDialogForm(owner, QSize(587, 163)), windows_(windows) {
+TfrmKDZE0010::TfrmKDZE0010(QWidget* owner) : TfrmKDDialogForm(owner, QSize(587, 163)) {
     setObjectName(u"frmKDZE0010"_s);
     const QString title = u"実技試験の終了"_s;
     setWindowTitle(title);
@@ -27,16 +27,10 @@ TfrmKDZE0010::TfrmKDZE0010(QWidget* owner, OfficeWindows& windows)
     TitleLabel()->setObjectName(u"Label1"_s);
 
     QWidget* body = ClientArea();
-    const QString question = u"実技試験を終了してよろしいですか？"_s;
-    auto* questionLabel = new QLabel(question, body);
-    questionLabel->setObjectName(u"Label2"_s);
-    questionLabel->setTextFormat(Qt::PlainText);
-    questionLabel->setAccessibleName(question);
-    questionLabel->setGeometry(16, 6, 555, 26);
+    NewLabel(body, u"Label2"_s, u"実技試験を終了してよろしいですか？"_s)
+        ->setGeometry(16, 6, 555, 26);
 
-    naiyoMem_ = new QLabel(body);
-    naiyoMem_->setObjectName(u"NaiyoMem"_s);
-    naiyoMem_->setTextFormat(Qt::PlainText);
+    naiyoMem_ = NewLabel(body, u"NaiyoMem"_s);
     naiyoMem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     naiyoMem_->setGeometry(16, 36, 555, 48);
     SetTextColor(naiyoMem_, Qt::red);
@@ -52,14 +46,12 @@ TfrmKDZE0010::TfrmKDZE0010(QWidget* owner, OfficeWindows& windows)
 
 void TfrmKDZE0010::showEvent(QShowEvent* event) {
     ShikenName = ApplicationNameOfApp(ReadOfficeSettings().App);
-    const QStringList lines = WithOfficeName(kNaiyo, ShikenName);
-    naiyoMem_->setText(lines.join(u'\n'));
-    naiyoMem_->setAccessibleName(lines.join(QString()));
+    SetLabelText(naiyoMem_, WithOfficeName(kNaiyo, ShikenName).join(u'\n'));
     TfrmKDDialogForm::showEvent(event);
 }
 
 void TfrmKDZE0010::OkBtnClick() {
-    ShutDownOfficeApplication(windows_);
+    ShutDownOfficeApplication();
     done(kModalResultOk);
 }
 

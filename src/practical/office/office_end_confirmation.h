@@ -3,7 +3,6 @@
 #pragma once
 
 #include "common/dialog_form.h"
-#include "practical/office/office_windows.h"
 
 class QLabel;
 
@@ -15,8 +14,7 @@ class TfrmKDZE0010 : public TfrmKDDialogForm {
     Q_OBJECT
 
 public:
-    explicit TfrmKDZE0010(QWidget* owner = nullptr,
-                          OfficeWindows& windows = PlatformOfficeWindows());
+    explicit TfrmKDZE0010(QWidget* owner = nullptr);
 
     // The application's name, set when the dialog is shown.
     QString ShikenName;
@@ -27,7 +25,6 @@ protected:
 private:
     void OkBtnClick();
 
-    OfficeWindows& windows_;
     QLabel* naiyoMem_;
 };
 

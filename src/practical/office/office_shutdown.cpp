@@ -1,5 +1,6 @@
 #include "practical/office/office_shutdown.h"
 
+#include "platform/desktop_windows.h"
 #include "platform/office_binding.h"
 #include "practical/office/office_settings.h"
 
@@ -10,11 +11,12 @@ constexpr int kShutDownAttempts = 11;
 
 }  // namespace
 
-bool CloseOfficeApplication(OfficeWindows& windows) {
+bool CloseOfficeApplication() {
     const OfficeSettings settings = ReadOfficeSettings();
     const std::optional<OfficeKind> kind = OfficeKindOfApp(settings.App);
     // Without a window only PowerPoint may still be running.
-    if (windows.FindWindowOfClass(settings.WindowClass) == 0 && kind != OfficeKind::PowerPoint)
+    if (CurrentDesktopWindows().FindWindowOfClass(settings.WindowClass) == kNoWindow &&
+        kind != OfficeKind::PowerPoint)
         return true;
     const std::unique_ptr<OfficeApplication> application =
         CurrentOfficeBinding().Attach(settings.App);
@@ -59,9 +61,9 @@ bool CloseOfficeApplication(OfficeWindows& windows) {
     return false;
 }
 
-void ShutDownOfficeApplication(OfficeWindows& windows) {
+void ShutDownOfficeApplication() {
     for (int attempt = 0; attempt < kShutDownAttempts; ++attempt) {
-        if (CloseOfficeApplication(windows))
+        if (CloseOfficeApplication())
             return;
     }
 }

@@ -2,15 +2,13 @@
 // (the answer files have been saved and closed before), then the application itself.
 #pragma once
 
-#include "practical/office/office_windows.h"
-
 namespace kd {
 
 // One attempt; true when there is nothing (left) to close. Word and PowerPoint close one document
 // per attempt, Excel all of them.
-bool CloseOfficeApplication(OfficeWindows& windows = PlatformOfficeWindows());
+bool CloseOfficeApplication();
 
 // Up to 11 attempts, stopping as soon as one reports the application gone.
-void ShutDownOfficeApplication(OfficeWindows& windows = PlatformOfficeWindows());
+void ShutDownOfficeApplication();
 
 }  // namespace kd

@@ -1,6 +1,6 @@
 #include "practical/office/office_version_check.h"
 
-#include "common/operation_log.h"
+#include "platform/desktop_windows.h"
 #include "platform/office_binding.h"
 #include "practical/office/office_application_names.h"
 #include "practical/office/office_settings.h"
@@ -17,9 +17,8 @@ constexpr int kAttachAttempts = 20;
 
 }  // namespace
 
-OfficeVersionCheck::OfficeVersionCheck(OfficeCheckOwner& owner, const QString& buKbn,
-                                       OfficeWindows& windows)
-    : owner_(owner), buKbn_(buKbn), windows_(windows) {
+OfficeVersionCheck::OfficeVersionCheck(OfficeCheckOwner& owner, const QString& buKbn)
+    : owner_(owner), buKbn_(buKbn) {
     CheckTimer.setObjectName(u"CheckTimer"_s);
     CheckTimer.setInterval(kCheckIntervalMs);
     CheckTimer.setSingleShot(true);
@@ -27,20 +26,15 @@ OfficeVersionCheck::OfficeVersionCheck(OfficeCheckOwner& owner, const QString& b
 }
 
 quint64 OfficeVersionCheck::FindOfficeWindow() {
-    const std::optional<quint64> window =
-        windows_.FindTitledWindowOfClass(ReadOfficeSettings().WindowClass);
-    if (!window) {
-        WriteLog(u"KDMainZ：officeのハンドルを取得に失敗"_s, buKbn_);
-        return 0;
-    }
-    return *window;
+    return CurrentDesktopWindows().FindTitledWindowOfClass(ReadOfficeSettings().WindowClass);
 }
 
 bool OfficeVersionCheck::CheckOfficeVersion(quint64 window) {
     const OfficeSettings settings = ReadOfficeSettings();
     if (window == 0)
         return true;
-    if (!windows_.IsWindow(window))
+    DesktopWindows& windows = CurrentDesktopWindows();
+    if (!windows.IsWindow(window))
         return false;
     const std::unique_ptr<OfficeApplication> application =
         CurrentOfficeBinding().Attach(settings.App);
@@ -48,11 +42,11 @@ bool OfficeVersionCheck::CheckOfficeVersion(quint64 window) {
         AttachFailed(window, settings.ExamCode);
         return false;
     }
-    if (!windows_.IsWindowVisible(window)) {
+    if (!windows.IsWindowVisible(window)) {
         CheckTimer.start();
         return true;
     }
-    windows_.BringToFront(window);
+    windows.BringToFront(window);
     try {
         if (application->Version() == settings.VersionText) {
             owner_.PlaceOfficeWindow(window);
@@ -82,10 +76,11 @@ void OfficeVersionCheck::CheckTimerTimer() {
 // the candidate is told to restart it.
 void OfficeVersionCheck::AttachFailed(quint64 window, const QString& examCode) {
     CheckTimerHwnd = window;
-    if (window == windows_.ForegroundWindow())
+    DesktopWindows& windows = CurrentDesktopWindows();
+    if (window == windows.ForegroundWindow())
         owner_.BringPracticalWindowToFront();
     else
-        windows_.BringToFront(window);
+        windows.BringToFront(window);
     ++CheckVersionCnt;
     if (CheckVersionCnt < kAttachAttempts) {
         CheckTimer.start();

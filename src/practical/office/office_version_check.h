@@ -2,8 +2,6 @@
 // retries while the application cannot be reached yet; the practical test window runs it.
 #pragma once
 
-#include "practical/office/office_windows.h"
-
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -29,11 +27,9 @@ class OfficeVersionCheck : public QObject {
     Q_OBJECT
 
 public:
-    OfficeVersionCheck(OfficeCheckOwner& owner, const QString& buKbn,
-                       OfficeWindows& windows = PlatformOfficeWindows());
+    OfficeVersionCheck(OfficeCheckOwner& owner, const QString& buKbn);
 
-    // The office window: the topmost titled window of the class APP検索名; 0 when there is none
-    // or the search failed (then logged).
+    // The office window: the topmost titled window of the class APP検索名; 0 when there is none.
     quint64 FindOfficeWindow();
     // True when the caller may go on to place the window. Reports of new office windows set
     // CheckVersionCnt to 0 before they call it.
@@ -57,7 +53,6 @@ private:
 
     OfficeCheckOwner& owner_;
     QString buKbn_;
-    OfficeWindows& windows_;
     bool versionNoticeShown_ = false;
 };
 

@@ -1,8 +1,9 @@
 #include "practical/office/office_version_notice.h"
 
-#include "clock/dialog_buttons.h"
+#include "controls/dialog_buttons.h"
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
+#include "controls/widget_helpers.h"
 #include "practical/office/office_application_names.h"
 #include "practical/office/office_settings.h"
 
@@ -19,18 +20,12 @@ const QStringList kMessage1 = {u"起動した#Office#のバージョンが異な
 const QStringList kMessage2 = {u"※［OK］ボタンをクリックすると現在起動中の"_s,
                                u"　#Office#が終了します。"_s};
 
-QLabel* MakeMemo(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* memo = new QLabel(parent);
-    memo->setObjectName(name);
-    memo->setTextFormat(Qt::PlainText);
+// A memo of a few lines.
+QLabel* NewMemo(QWidget* parent, const QString& name, const QRect& geometry) {
+    QLabel* memo = NewLabel(parent, name);
     memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     memo->setGeometry(geometry);
     return memo;
-}
-
-void SetLines(QLabel* memo, const QStringList& lines) {
-    memo->setText(lines.join(u'\n'));
-    memo->setAccessibleName(lines.join(QString()));
 }
 
 }  // namespace
@@ -40,8 +35,8 @@ TfrmKDTP0230::TfrmKDTP0230(QWidget* owner) : TfrmKDDialogForm(owner, QSize(466, 
     TitleLabel()->setObjectName(u"MidashiTitle"_s);
 
     QWidget* body = ClientArea();
-    message1Mem_ = MakeMemo(body, u"Message1Mem"_s, QRect(16, 4, 434, 48));
-    message2Mem_ = MakeMemo(body, u"Message2Mem"_s, QRect(16, 52, 434, 48));
+    message1Mem_ = NewMemo(body, u"Message1Mem"_s, QRect(16, 4, 434, 48));
+    message2Mem_ = NewMemo(body, u"Message2Mem"_s, QRect(16, 52, 434, 48));
     SetTextColor(message2Mem_, Qt::red);
 
     TplButton* ok = MakeDialogButton(body, u"CancelBtn"_s, u"ＯＫ"_s, DialogButtonLook::Neutral,
@@ -55,9 +50,10 @@ void TfrmKDTP0230::showEvent(QShowEvent* event) {
     const QString title = WithOfficeName({kTitle}, office).constFirst();
     setWindowTitle(title);
     SetTitle(title);
-    SetLines(message1Mem_,
-             WithVersionName(WithOfficeName(kMessage1, office), settings.VersionName));
-    SetLines(message2Mem_, WithOfficeName(kMessage2, office));
+    SetLabelText(
+        message1Mem_,
+        WithVersionName(WithOfficeName(kMessage1, office), settings.VersionName).join(u'\n'));
+    SetLabelText(message2Mem_, WithOfficeName(kMessage2, office).join(u'\n'));
     TfrmKDDialogForm::showEvent(event);
 }
 

@@ -52,7 +52,7 @@ TEST(OfficeApplicationNames, PlaceholdersAreReplacedEverywhereOnEveryLine) {
 class OfficeDialogsTest : public testing::Test {
 protected:
     OfficeTestFolder folder_;
-    FakeOfficeWindows windows_;
+    FakeDesktopWindows windows_;
 };
 
 TEST_F(OfficeDialogsTest, VersionNoticeNamesTheApplicationAndItsVersion) {
@@ -97,11 +97,11 @@ TEST_F(OfficeDialogsTest, EndConfirmationShutsTheApplicationDownOnYesOnly) {
     options.Files = StartFiles(folder_, {u"a.xlsx"_s});
     RunningOffice office(options);
     ASSERT_TRUE(office.Office.Started()) << office.Office.Error().toStdString();
-    windows_.Windows = {{0x1400007, u"kd-test-office"_s, u"a.xlsx"_s, true, &office.Office}};
+    windows_.Windows = {OfficeWindow(0x1400007, u"a.xlsx"_s)};
 
     {
         SCOPED_TRACE("いいえ");
-        TfrmKDZE0010 confirmation(nullptr, windows_);
+        TfrmKDZE0010 confirmation;
         ModalScript script;
         script.Then(u"frmKDZE0010"_s, [&](QWidget* dialog) {
             EXPECT_EQ(TextOf(dialog, "Label2"), u"実技試験を終了してよろしいですか？"_s);
@@ -117,7 +117,7 @@ TEST_F(OfficeDialogsTest, EndConfirmationShutsTheApplicationDownOnYesOnly) {
     }
     {
         SCOPED_TRACE("はい");
-        TfrmKDZE0010 confirmation(nullptr, windows_);
+        TfrmKDZE0010 confirmation;
         ModalScript script;
         script.Then(u"frmKDZE0010"_s, [&](QWidget* dialog) { ClickButton(dialog, "OkBtn"); });
         EXPECT_EQ(confirmation.exec(), kModalResultOk);

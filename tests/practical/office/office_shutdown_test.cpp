@@ -16,7 +16,7 @@ constexpr quint64 kOfficeWindow = 0x1400007;
 class OfficeShutdownTest : public testing::Test {
 protected:
     // The stand-in of `app` with `files` open and, unless `windowShown` is false, its window on
-    // the desktop while it runs.
+    // the desktop.
     std::unique_ptr<RunningOffice> Start(const QString& app, const QStringList& files,
                                          bool windowShown = true, bool vetoClose = false) {
         folder_.SetOffice(app, u"7.4"_s, u"EL"_s);
@@ -28,14 +28,13 @@ protected:
         EXPECT_TRUE(office->Office.Started()) << office->Office.Error().toStdString();
         windows_.Windows.clear();
         if (windowShown) {
-            windows_.Windows.append(
-                {kOfficeWindow, u"kd-test-office"_s, QString(), true, &office->Office});
+            windows_.Windows.append(OfficeWindow(kOfficeWindow, QString()));
         }
         return office;
     }
 
     OfficeTestFolder folder_;
-    FakeOfficeWindows windows_;
+    FakeDesktopWindows windows_;
 };
 
 TEST_F(OfficeShutdownTest, EachApplicationClosesItsDocumentsWithoutSavingAndQuits) {
@@ -77,7 +76,7 @@ TEST_F(OfficeShutdownTest, EachApplicationClosesItsDocumentsWithoutSavingAndQuit
         SCOPED_TRACE(row.name);
         const auto office = Start(row.app, row.files, row.windowShown);
         ASSERT_TRUE(office->Office.Edit(u"unsaved change"_s));
-        ShutDownOfficeApplication(windows_);
+        ShutDownOfficeApplication();
         EXPECT_TRUE(office->Office.WaitForExit());
         EXPECT_EQ(office->Office.Calls(), row.expectedCalls);
     }
@@ -87,33 +86,33 @@ TEST_F(OfficeShutdownTest, AttemptReportsWhetherAnythingIsLeft) {
     {
         SCOPED_TRACE("no window of Excel: nothing to close, nothing attached");
         const auto office = Start(kExcelApplication.toString(), {u"a.xlsx"_s}, false);
-        EXPECT_TRUE(CloseOfficeApplication(windows_));
+        EXPECT_TRUE(CloseOfficeApplication());
         EXPECT_TRUE(office->Office.Calls().isEmpty());
     }
     {
         SCOPED_TRACE("Word with two documents: one closed, one left");
         const auto office = Start(kWordApplication.toString(), {u"a.docx"_s, u"b.docx"_s});
-        EXPECT_FALSE(CloseOfficeApplication(windows_));
+        EXPECT_FALSE(CloseOfficeApplication());
         EXPECT_EQ(office->Office.State().value(u"documents"_s).toArray().size(), 1);
     }
     {
         SCOPED_TRACE("a failed close counts as nothing left");
         const auto office = Start(kExcelApplication.toString(), {u"a.xlsx"_s}, true, true);
-        EXPECT_TRUE(CloseOfficeApplication(windows_));
+        EXPECT_TRUE(CloseOfficeApplication());
         EXPECT_TRUE(office->Office.Running());
     }
     {
         SCOPED_TRACE("an application the binding does not reach counts as closed");
         const auto office = Start(kExcelApplication.toString(), {u"a.xlsx"_s});
         folder_.SetOffice(kWordApplication.toString(), u"7.4"_s, u"WD"_s);
-        EXPECT_TRUE(CloseOfficeApplication(windows_));
+        EXPECT_TRUE(CloseOfficeApplication());
     }
 }
 
 TEST_F(OfficeShutdownTest, GivesUpAfterElevenAttempts) {
     // Excel's window is there but no workbook is ready: every attempt ends with "try again".
     const auto office = Start(kExcelApplication.toString(), {});
-    ShutDownOfficeApplication(windows_);
+    ShutDownOfficeApplication();
     EXPECT_EQ(office->Office.Calls().count(u"attach Excel.Application"_s), 11);
     EXPECT_TRUE(office->Office.Running());
 }

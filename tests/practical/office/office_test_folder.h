@@ -1,16 +1,13 @@
-// What the office rules' tests stand on: an exam folder whose office settings the test chooses,
-// a desktop of made-up windows, and the stand-in office program as the running application.
+// What the office rules' tests stand on: an exam folder whose office settings the test chooses
+// and the stand-in office program as the running application (the desktop is the platform's
+// fake).
 #pragma once
 
 #include "fixtures/exam_folder_fixture.h"
-#include "practical/office/office_windows.h"
+#include "platform/fake_desktop_windows.h"
 #include "standin_office/standin_office.h"
 
-#include <QList>
 #include <QStringList>
-
-#include <functional>
-#include <memory>
 
 namespace kd {
 
@@ -27,33 +24,8 @@ public:
     TestExamFolder Folder;
 };
 
-// Windows listed by the test; a window tied to a stand-in exists only while it runs.
-class FakeOfficeWindows final : public OfficeWindows {
-public:
-    struct Window {
-        quint64 Id = 0;
-        QString WindowClass;
-        QString Title;
-        bool Visible = true;
-        const StandinOffice* Owner = nullptr;
-    };
-
-    QList<Window> Windows;  // topmost first
-    quint64 Foreground = 0;
-    bool Listable = true;  // false: the window list cannot be read
-    QStringList Requests;  // "front <id>" in order
-
-    std::optional<quint64> FindTitledWindowOfClass(const QString& windowClass) override;
-    quint64 FindWindowOfClass(const QString& windowClass) override;
-    bool IsWindow(quint64 window) override;
-    bool IsWindowVisible(quint64 window) override;
-    quint64 ForegroundWindow() override { return Foreground; }
-    void BringToFront(quint64 window) override;
-
-private:
-    const Window* Find(quint64 window) const;
-    static bool Exists(const Window& window);
-};
+// A window of the class SetOffice gives.
+FakeDesktopWindows::Window OfficeWindow(WindowId id, const QString& title);
 
 // The stand-in started with these options and put in place as the office binding.
 struct RunningOffice {

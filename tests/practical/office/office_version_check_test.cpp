@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
@@ -24,6 +26,8 @@ public:
     }
     void ShowCodedMessage(const QString& text) override { Calls.append(u"message "_s + text); }
 
+    QStringList Messages() const { return Calls.filter(QRegularExpression(u"^message "_s)); }
+
     QStringList Calls;
     std::function<void()> WhileNoticeShown;
 };
@@ -31,7 +35,7 @@ public:
 class OfficeVersionCheckTest : public testing::Test {
 protected:
     OfficeVersionCheckTest() {
-        windows_.Windows = {{kOfficeWindow, u"kd-test-office"_s, u"a.xlsx - Office"_s}};
+        windows_.Windows = {OfficeWindow(kOfficeWindow, u"a.xlsx - Office"_s)};
         windows_.Foreground = kPracticalWindow;
     }
 
@@ -40,7 +44,6 @@ protected:
         options.Files = StartFiles(folder_, files);
         auto office = std::make_unique<RunningOffice>(std::move(options));
         EXPECT_TRUE(office->Office.Started()) << office->Office.Error().toStdString();
-        windows_.Windows.first().Owner = &office->Office;
         return office;
     }
 
@@ -52,9 +55,9 @@ protected:
     }
 
     OfficeTestFolder folder_;
-    FakeOfficeWindows windows_;
+    FakeDesktopWindows windows_;
     RecordingOwner owner_;
-    OfficeVersionCheck check_{owner_, u"1"_s, windows_};
+    OfficeVersionCheck check_{owner_, u"1"_s};
 };
 
 TEST_F(OfficeVersionCheckTest, NoWindowNeedsNoCheckAndAVanishedOneFails) {
@@ -67,15 +70,10 @@ TEST_F(OfficeVersionCheckTest, NoWindowNeedsNoCheckAndAVanishedOneFails) {
     EXPECT_FALSE(check_.CheckTimer.isActive());
 }
 
-TEST_F(OfficeVersionCheckTest, FindsTheTitledWindowOfTheClassAndLogsAFailedSearch) {
+TEST_F(OfficeVersionCheckTest, FindsTheTitledWindowOfTheClass) {
     folder_.SetOffice(kExcel, u"7.4"_s, u"EL"_s);
-    windows_.Windows.prepend({0x77, u"kd-test-office"_s, QString()});
+    windows_.Windows.prepend(OfficeWindow(0x77, QString()));
     EXPECT_EQ(check_.FindOfficeWindow(), kOfficeWindow);
-    EXPECT_FALSE(folder_.Log().contains(u"KDMainZ：officeのハンドルを取得に失敗"_s));
-
-    windows_.Listable = false;
-    EXPECT_EQ(check_.FindOfficeWindow(), 0u);
-    EXPECT_TRUE(folder_.Log().contains(u"KDMainZ：officeのハンドルを取得に失敗"_s));
 }
 
 TEST_F(OfficeVersionCheckTest, EqualVersionPlacesTheWindowWithoutNotice) {
@@ -209,12 +207,13 @@ TEST_F(OfficeVersionCheckTest, UnreachableApplicationIsRetriedUntilTheTwentiethF
         }
         EXPECT_EQ(check_.CheckVersionCnt, 19);
         EXPECT_TRUE(check_.CheckTimer.isActive());
-        EXPECT_TRUE(owner_.Calls.isEmpty());
+        EXPECT_TRUE(owner_.Messages().isEmpty());
 
         check_.CheckTimerTimer();
         EXPECT_EQ(check_.CheckVersionCnt, 20);
         EXPECT_EQ(check_.CheckTimerHwnd, kOfficeWindow);
-        EXPECT_EQ(owner_.Calls, row.warning.isEmpty() ? QStringList() : QStringList{row.warning});
+        EXPECT_EQ(owner_.Messages(),
+                  row.warning.isEmpty() ? QStringList() : QStringList{row.warning});
         EXPECT_EQ(check_.CheckTimer.isActive(), row.warning.isEmpty());
         check_.CheckTimer.stop();
     }
