@@ -11,7 +11,7 @@ public:
 
 }  // namespace
 
-OfficeBinding& PlatformOfficeBinding() {
+OfficeBinding& SystemOfficeBinding() {
     static NoOfficeBinding binding;
     return binding;
 }

@@ -1,5 +1,7 @@
 #include "platform/office_binding.h"
 
+#include <utility>
+
 namespace kd {
 namespace {
 
@@ -7,8 +9,7 @@ OfficeBinding* installedBinding = nullptr;
 
 }  // namespace
 
-OfficeCallError::OfficeCallError(const QString& text)
-    : std::runtime_error(text.toStdString()), text_(text) {}
+OfficeCallError::OfficeCallError(const QString& text) : std::runtime_error(text.toStdString()) {}
 
 std::optional<OfficeKind> OfficeKindOfApp(const QString& app) {
     if (app == kExcelApplication)
@@ -23,11 +24,11 @@ std::optional<OfficeKind> OfficeKindOfApp(const QString& app) {
 }
 
 OfficeBinding& CurrentOfficeBinding() {
-    return installedBinding ? *installedBinding : PlatformOfficeBinding();
+    return installedBinding ? *installedBinding : SystemOfficeBinding();
 }
 
-void SetOfficeBinding(OfficeBinding* binding) {
-    installedBinding = binding;
+OfficeBinding* SetOfficeBinding(OfficeBinding* binding) {
+    return std::exchange(installedBinding, binding);
 }
 
 }  // namespace kd

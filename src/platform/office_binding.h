@@ -15,11 +15,8 @@ namespace kd {
 // or it refused the request.
 class OfficeCallError : public std::runtime_error {
 public:
+    // what() is the text in UTF-8.
     explicit OfficeCallError(const QString& text);
-    QString Text() const { return text_; }
-
-private:
-    QString text_;
 };
 
 // Closing a document as the application does on its own (it may ask the candidate about unsaved
@@ -67,10 +64,10 @@ public:
 
 // The binding of this platform, also when the program was built without one (then nothing can be
 // attached).
-OfficeBinding& PlatformOfficeBinding();
-// The platform's binding unless a stand-in was put in its place.
+OfficeBinding& SystemOfficeBinding();
+// What the program uses: the system's unless a replacement is installed.
 OfficeBinding& CurrentOfficeBinding();
-// nullptr puts the platform's binding back.
-void SetOfficeBinding(OfficeBinding* binding);
+// Installs a replacement (nullptr puts the system's back) and returns the one it replaced.
+OfficeBinding* SetOfficeBinding(OfficeBinding* binding);
 
 }  // namespace kd

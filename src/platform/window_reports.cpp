@@ -1,5 +1,7 @@
 #include "platform/window_reports.h"
 
+#include <utility>
+
 namespace kd {
 namespace {
 
@@ -8,13 +10,11 @@ WindowReports* installedReports = nullptr;
 }  // namespace
 
 WindowReports& CurrentWindowReports() {
-    return installedReports ? *installedReports : PlatformWindowReports();
+    return installedReports ? *installedReports : SystemWindowReports();
 }
 
 WindowReports* SetWindowReports(WindowReports* reports) {
-    WindowReports* previous = installedReports;
-    installedReports = reports;
-    return previous;
+    return std::exchange(installedReports, reports);
 }
 
 }  // namespace kd

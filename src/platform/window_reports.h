@@ -36,10 +36,10 @@ public:
 
 // The watcher of this platform's window system (one that never reports when there is none), made
 // on first use and ended with the application object.
-WindowReports& PlatformWindowReports();
-// What the practical test window uses: the platform's unless a replacement is installed.
+WindowReports& SystemWindowReports();
+// What the practical test window uses: the system's unless a replacement is installed.
 WindowReports& CurrentWindowReports();
-// Installs a replacement (nullptr puts the platform's back) and returns the one it replaced.
+// Installs a replacement (nullptr puts the system's back) and returns the one it replaced.
 WindowReports* SetWindowReports(WindowReports* reports);
 
 }  // namespace kd

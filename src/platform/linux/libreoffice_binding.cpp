@@ -290,7 +290,7 @@ std::unique_ptr<OfficeApplication> LibreOfficeBinding::Attach(const QString& app
     }
 }
 
-OfficeBinding& PlatformOfficeBinding() {
+OfficeBinding& SystemOfficeBinding() {
     static LibreOfficeBinding binding;
     return binding;
 }

@@ -350,7 +350,7 @@ public:
 
 }  // namespace
 
-WindowReports& PlatformWindowReports() {
+WindowReports& SystemWindowReports() {
     static QPointer<PlatformReportsHolder> holder;
     if (!holder)
         holder = new PlatformReportsHolder(QCoreApplication::instance());

@@ -174,9 +174,7 @@ bool StandinOffice::WaitForExit(int milliseconds) {
 }
 
 StandinOfficeBinding::StandinOfficeBinding(const QString& serverName)
-    : serverName_(serverName), previous_(&CurrentOfficeBinding()) {
-    SetOfficeBinding(this);
-}
+    : serverName_(serverName), previous_(SetOfficeBinding(this)) {}
 
 StandinOfficeBinding::~StandinOfficeBinding() {
     SetOfficeBinding(previous_);
