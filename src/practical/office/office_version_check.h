@@ -17,7 +17,7 @@ public:
     virtual void BringPracticalWindowToFront() = 0;
     // Moves the office window into the part of the work area the practical window leaves free.
     virtual void PlaceOfficeWindow(quint64 window) = 0;
-    // TfrmKDTP0230, modal; returns when the candidate has closed it.
+    // TfrmKDTP0230, modal (RunOfficeVersionNotice); returns when the candidate has closed it.
     virtual void ShowVersionNotice() = 0;
     // A coded message (ShowCodedMessage) over the practical window.
     virtual void ShowCodedMessage(const QString& text) = 0;

@@ -57,4 +57,10 @@ void TfrmKDTP0230::showEvent(QShowEvent* event) {
     TfrmKDDialogForm::showEvent(event);
 }
 
+void RunOfficeVersionNotice(QWidget* owner, const QString& buKbn) {
+    TfrmKDTP0230 notice(owner);
+    notice.BuKbn = buKbn;
+    notice.exec();
+}
+
 }  // namespace kd

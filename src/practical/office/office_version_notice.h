@@ -25,4 +25,7 @@ private:
     QLabel* message2Mem_;
 };
 
+// TfrmKDTP0230 over owner (the practical test window) until the candidate closes it.
+void RunOfficeVersionNotice(QWidget* owner, const QString& buKbn);
+
 }  // namespace kd

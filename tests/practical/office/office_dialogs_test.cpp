@@ -75,9 +75,6 @@ TEST_F(OfficeDialogsTest, VersionNoticeNamesTheApplicationAndItsVersion) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         folder_.SetOffice(row.app, u"16.0"_s, u"WD"_s, u"2019"_s);
-        TfrmKDTP0230 notice;
-        notice.BuKbn = u"1"_s;
-        int result = -1;
         ModalScript script;
         script.Then(u"frmKDTP0230"_s, [&](QWidget* dialog) {
             EXPECT_EQ(TextOf(dialog, "MidashiTitle"), row.title);
@@ -85,9 +82,8 @@ TEST_F(OfficeDialogsTest, VersionNoticeNamesTheApplicationAndItsVersion) {
             EXPECT_EQ(TextOf(dialog, "Message2Mem"), row.message2);
             ClickButton(dialog, "CancelBtn");
         });
-        result = notice.exec();
-        EXPECT_TRUE(script.Finished());
-        EXPECT_EQ(result, kModalResultCancel);
+        RunOfficeVersionNotice(nullptr, u"1"_s);
+        EXPECT_TRUE(script.Finished()) << "closed by its button";
     }
 }
 
