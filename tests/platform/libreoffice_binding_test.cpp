@@ -135,17 +135,19 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
     EXPECT_THROW(calcApplication->Quit(DocumentClosing::ApplicationDefault), OfficeCallError)
         << "the suite would ask about the changes and the call would wait";
 
-    // A dialog of the suite's own keeps the document open.
-    Keys({u"key"_s, u"--window"_s, QString::number(calc), u"ctrl+1"_s});
+    // Closed as the suite does on its own, the document asks the candidate; the call does not
+    // wait for the answer, and while the question is open the document cannot be closed.
+    EXPECT_NO_THROW(calcApplication->CloseDocument(1, DocumentClosing::ApplicationDefault));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return desktop_.FindWindowOfClass(kCalcClass) != calc; }, 20000))
-        << "no cell format dialog";
+        << "no question about the changes";
     EXPECT_THROW(calcApplication->CloseDocument(1, DocumentClosing::DiscardChanges),
                  OfficeCallError);
     EXPECT_TRUE(AnyDocumentModified(suite.PipeName())) << "a failed close keeps the changes";
     Keys({u"key"_s, u"Escape"_s});
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return desktop_.FindWindowOfClass(kCalcClass) == calc; }, 20000));
+    EXPECT_EQ(calcApplication->DocumentCount(), 1) << "the candidate chose to go back";
 
     EXPECT_NO_THROW(calcApplication->CloseDocument(1, DocumentClosing::DiscardChanges));
     EXPECT_EQ(calcApplication->DocumentCount(), 0);
