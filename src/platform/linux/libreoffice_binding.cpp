@@ -205,21 +205,16 @@ private:
         return documents.back();
     }
 
+    // Closing the model itself never asks anything; only the suite's own close command does.
     void Close(const Reference<frame::XModel>& document, DocumentClosing closing) {
         const Reference<util::XModifiable> modifiable(document, UNO_QUERY_THROW);
-        const bool modified = modifiable->isModified();
-        if (modified && closing == DocumentClosing::ApplicationDefault) {
+        if (closing == DocumentClosing::ApplicationDefault && modifiable->isModified()) {
             AskToClose(document);
             return;
         }
-        if (modified)
-            modifiable->setModified(false);
         try {
             Reference<util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
         } catch (const util::CloseVetoException& veto) {
-            // The document stays open, and with it what it would have asked about.
-            if (modified)
-                modifiable->setModified(true);
             throw OfficeCallError(u"the suite kept the document open: %1"_s.arg(MessageOf(veto)));
         }
     }
