@@ -18,7 +18,7 @@ const QString kOfficeClass = u"kd-test-office"_s;
 TEST(X11DesktopFind, FirstTitledTopLevelWindowOfTheClassInStackingOrder) {
     struct Row {
         const char* name;
-        QList<TestWindowSpec> windows;  // shown in this order, so the last one ends on top
+        QList<TestWindowLook> windows;  // shown in this order, so the last one ends on top
         int expected;                   // index of the window found, -1 for none
     };
     const QList<Row> rows = {

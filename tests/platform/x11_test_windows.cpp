@@ -40,28 +40,28 @@ bool IsListed(Display* display, const X11Atoms& atoms, Window window) {
 
 }  // namespace
 
-TestWindows::TestWindows(const QList<TestWindowSpec>& specs) : display_(XOpenDisplay(nullptr)) {
+TestWindows::TestWindows(const QList<TestWindowLook>& looks) : display_(XOpenDisplay(nullptr)) {
     if (!display_)
         return;
     IgnoreXErrors();
     const X11Atoms atoms(display_);
     const Window root = DefaultRootWindow(display_);
     managed_ = true;
-    for (const TestWindowSpec& spec : specs) {
+    for (const TestWindowLook& look : looks) {
         const Window window = XCreateSimpleWindow(display_, root, 100, 100, 400, 300, 0, 0,
                                                   WhitePixel(display_, DefaultScreen(display_)));
         QByteArray name("kd-test");
-        QByteArray className = spec.WindowClass.toLocal8Bit();
+        QByteArray className = look.WindowClass.toLocal8Bit();
         XClassHint hint{name.data(), className.data()};
         XSetClassHint(display_, window, &hint);
-        if (!spec.Title.isEmpty()) {
-            const QByteArray title = spec.Title.toUtf8();
+        if (!look.Title.isEmpty()) {
+            const QByteArray title = look.Title.toUtf8();
             XChangeProperty(display_, window, atoms.NetWmName, atoms.Utf8String, 8, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(title.constData()),
                             static_cast<int>(title.size()));
         }
-        if (spec.TransientFor >= 0)
-            XSetTransientForHint(display_, window, ids_[static_cast<size_t>(spec.TransientFor)]);
+        if (look.TransientFor >= 0)
+            XSetTransientForHint(display_, window, ids_[static_cast<size_t>(look.TransientFor)]);
         XMapWindow(display_, window);
         XFlush(display_);
         ids_.push_back(window);

@@ -14,7 +14,7 @@ struct _XDisplay;
 
 namespace kd {
 
-struct TestWindowSpec {
+struct TestWindowLook {
     QString WindowClass;
     QString Title;          // empty: the window has no title at all
     int TransientFor = -1;  // index of an earlier window it is a dialog of
@@ -24,7 +24,7 @@ struct TestWindowSpec {
 // end.
 class TestWindows {
 public:
-    explicit TestWindows(const QList<TestWindowSpec>& specs);
+    explicit TestWindows(const QList<TestWindowLook>& looks);
     ~TestWindows();
     TestWindows(const TestWindows&) = delete;
     TestWindows& operator=(const TestWindows&) = delete;
