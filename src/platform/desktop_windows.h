@@ -29,6 +29,8 @@ public:
     virtual WindowId FindTitledWindowOfClass(const QString& windowClass) const = 0;
     // Any window of the class.
     virtual WindowId FindWindowOfClass(const QString& windowClass) const = 0;
+    // The window's class (the class name it was found by); empty when it cannot be read.
+    virtual QString WindowClass(WindowId window) const = 0;
     virtual bool IsWindow(WindowId window) const = 0;
     virtual bool IsWindowVisible(WindowId window) const = 0;
     // The window that has the keyboard focus now.

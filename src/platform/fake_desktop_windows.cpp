@@ -43,13 +43,18 @@ WindowId FakeDesktopWindows::FindWindowOfClass(const QString& windowClass) const
     return kNoWindow;
 }
 
+QString FakeDesktopWindows::WindowClass(WindowId window) const {
+    const qsizetype index = IndexOf(window);
+    return index < 0 ? QString() : Windows[index].ClassName;
+}
+
 bool FakeDesktopWindows::IsWindow(WindowId window) const {
     return IndexOf(window) >= 0;
 }
 
 bool FakeDesktopWindows::IsWindowVisible(WindowId window) const {
     const qsizetype index = IndexOf(window);
-    return index >= 0 && Windows[index].Visible && !Windows[index].Minimised;
+    return index >= 0 && Windows[index].Visible;
 }
 
 bool FakeDesktopWindows::BringToFront(WindowId window) {

@@ -17,6 +17,7 @@ public:
         QString ClassName;
         QString Title;
         bool Transient = false;
+        // A minimised window still counts as visible, as the window systems report it.
         bool Visible = true;
         bool Minimised = false;
         QRect Outer;
@@ -38,6 +39,7 @@ public:
     QRect WorkArea() const override { return WorkAreaRect; }
     WindowId FindTitledWindowOfClass(const QString& windowClass) const override;
     WindowId FindWindowOfClass(const QString& windowClass) const override;
+    QString WindowClass(WindowId window) const override;
     bool IsWindow(WindowId window) const override;
     bool IsWindowVisible(WindowId window) const override;
     WindowId ForegroundWindow() const override { return Foreground; }

@@ -29,6 +29,45 @@ Window XWindow(quint64 window) {
     return static_cast<Window>(window);
 }
 
+// The managed windows, or the root's children when no window manager lists any.
+std::vector<Window> TopLevelWindows(Display* display, const X11Atoms& atoms) {
+    std::vector<Window> windows = ClientWindows(display, atoms);
+    if (!windows.empty())
+        return windows;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) &&
+        children) {
+        windows.assign(children, children + count);
+        XFree(children);
+    }
+    return windows;
+}
+
+bool TakesDeleteRequest(Display* display, Window window, Atom deleteWindow) {
+    Atom* protocols = nullptr;
+    int count = 0;
+    if (!XGetWMProtocols(display, window, &protocols, &count) || !protocols)
+        return false;
+    const bool takes = std::find(protocols, protocols + count, deleteWindow) != protocols + count;
+    XFree(protocols);
+    return takes;
+}
+
+// WM_DELETE_WINDOW is the desktop's polite close request, as the close box sends it.
+void SendDeleteRequest(Display* display, Window window, Atom protocols, Atom deleteWindow) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+}
+
 }  // namespace
 
 struct X11Desktop::Connection {
@@ -218,6 +257,25 @@ QRect X11Desktop::WorkArea() {
     }
     const int screen = DefaultScreen(display);
     return QRect(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen));
+}
+
+int X11Desktop::RequestCloseOfWindowsTitled(const QString& title) {
+    if (!connection_ || title.isEmpty())
+        return 0;
+    Display* display = connection_->display;
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    int asked = 0;
+    for (const Window window : TopLevelWindows(display, connection_->atoms)) {
+        if (WindowTitle(display, connection_->atoms, window) != title ||
+            !TakesDeleteRequest(display, window, deleteWindow)) {
+            continue;
+        }
+        SendDeleteRequest(display, window, protocols, deleteWindow);
+        ++asked;
+    }
+    XSync(display, False);
+    return asked;
 }
 
 }  // namespace kd

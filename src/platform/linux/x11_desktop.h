@@ -1,5 +1,5 @@
-// Other programs' top-level windows on an X11 desktop with an EWMH window manager: finding them by
-// class, their state, activating, placing and measuring them, and the work area.
+// Top-level windows on an X11 desktop with an EWMH window manager: finding other programs' windows
+// by class, their state, activating, placing, measuring and closing them, and the work area.
 #pragma once
 
 #include <QMargins>
@@ -51,6 +51,11 @@ public:
     // The desktop less panels and docks (_NET_WORKAREA), else the whole screen; null without a
     // display.
     QRect WorkArea();
+
+    // Sends the close request of the close box to every top-level window titled exactly `title`
+    // that takes it (managed windows, or the root's children without a window manager); returns
+    // how many were asked.
+    int RequestCloseOfWindowsTitled(const QString& title);
 
 private:
     void RequestOuterRect(quint64 window, const QRect& outer, const QMargins& frame);
