@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace kd {
 
 // A top-level window of the window system; 0 stands for none.
@@ -25,8 +27,9 @@ public:
     virtual QRect WorkArea() const = 0;
 
     // The first top-level window of the class, from the top of the stacking order, that has a
-    // title that is not empty; windows transient for another (dialogs) are passed over.
-    virtual WindowId FindTitledWindowOfClass(const QString& windowClass) const = 0;
+    // title that is not empty; windows transient for another (dialogs) are passed over. kNoWindow
+    // when there is none; nothing when the windows could not be listed.
+    virtual std::optional<WindowId> FindTitledWindowOfClass(const QString& windowClass) const = 0;
     // Any window of the class.
     virtual WindowId FindWindowOfClass(const QString& windowClass) const = 0;
     // The window's class (the class name it was found by); empty when it cannot be read.

@@ -27,7 +27,10 @@ int FakeDesktopWindows::RequestCloseOfWindowsTitled(const QString& title) {
                              [&title](const Window& window) { return window.Title == title; }));
 }
 
-WindowId FakeDesktopWindows::FindTitledWindowOfClass(const QString& windowClass) const {
+std::optional<WindowId> FakeDesktopWindows::FindTitledWindowOfClass(
+    const QString& windowClass) const {
+    if (WindowListUnreadable)
+        return std::nullopt;
     for (const Window& window : Windows) {
         if (window.ClassName == windowClass && !window.Title.isEmpty() && !window.Transient)
             return window.Id;

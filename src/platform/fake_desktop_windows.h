@@ -32,12 +32,14 @@ public:
     QList<Window> Windows;
     QRect WorkAreaRect{0, 0, 1920, 1040};
     WindowId Foreground = kNoWindow;
+    // The window list cannot be read, as without a window manager.
+    bool WindowListUnreadable = false;
     // In order: "close <title>", "front <id>", "restore <id>", "move <id> <x>,<y> <w>x<h>".
     QStringList Requests;
 
     int RequestCloseOfWindowsTitled(const QString& title) override;
     QRect WorkArea() const override { return WorkAreaRect; }
-    WindowId FindTitledWindowOfClass(const QString& windowClass) const override;
+    std::optional<WindowId> FindTitledWindowOfClass(const QString& windowClass) const override;
     WindowId FindWindowOfClass(const QString& windowClass) const override;
     QString WindowClass(WindowId window) const override;
     bool IsWindow(WindowId window) const override;

@@ -12,8 +12,8 @@ public:
         return X11Desktop().RequestCloseOfWindowsTitled(title);
     }
     QRect WorkArea() const override { return X11Desktop().WorkArea(); }
-    WindowId FindTitledWindowOfClass(const QString& windowClass) const override {
-        return X11Desktop().FindTitledWindowOfClass(windowClass).value_or(kNoWindow);
+    std::optional<WindowId> FindTitledWindowOfClass(const QString& windowClass) const override {
+        return X11Desktop().FindTitledWindowOfClass(windowClass);
     }
     WindowId FindWindowOfClass(const QString& windowClass) const override {
         return X11Desktop().FindWindowOfClass(windowClass);

@@ -1,5 +1,6 @@
 #include "practical/office/office_version_check.h"
 
+#include "common/operation_log.h"
 #include "platform/desktop_windows.h"
 #include "platform/office_binding.h"
 #include "practical/office/office_application_names.h"
@@ -26,7 +27,13 @@ OfficeVersionCheck::OfficeVersionCheck(OfficeCheckOwner& owner, const QString& b
 }
 
 quint64 OfficeVersionCheck::FindOfficeWindow() {
-    return CurrentDesktopWindows().FindTitledWindowOfClass(ReadOfficeSettings().WindowClass);
+    const std::optional<WindowId> window =
+        CurrentDesktopWindows().FindTitledWindowOfClass(ReadOfficeSettings().WindowClass);
+    if (!window) {
+        WriteLog(u"KDMainZ：officeのハンドルを取得に失敗"_s, buKbn_);
+        return kNoWindow;
+    }
+    return *window;
 }
 
 bool OfficeVersionCheck::CheckOfficeVersion(quint64 window) {

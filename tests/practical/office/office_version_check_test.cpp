@@ -74,6 +74,11 @@ TEST_F(OfficeVersionCheckTest, FindsTheTitledWindowOfTheClass) {
     folder_.SetOffice(kExcel, u"7.4"_s, u"EL"_s);
     windows_.Windows.prepend(OfficeWindow(0x77, QString()));
     EXPECT_EQ(check_.FindOfficeWindow(), kOfficeWindow);
+    EXPECT_FALSE(folder_.Log().contains(u"officeのハンドル"_s));
+
+    windows_.WindowListUnreadable = true;
+    EXPECT_EQ(check_.FindOfficeWindow(), 0u);
+    EXPECT_TRUE(folder_.Log().contains(u"KDMainZ：officeのハンドルを取得に失敗"_s));
 }
 
 TEST_F(OfficeVersionCheckTest, EqualVersionPlacesTheWindowWithoutNotice) {
