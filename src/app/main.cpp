@@ -9,6 +9,7 @@
 #include "practical/answer_status/answer_file_confirmation.h"
 #include "practical/answer_status/office_quit.h"
 #include "practical/office/office_end_confirmation.h"
+#include "practical/practical_window.h"
 #include "wbui/web_engine_setup.h"
 
 #include <QFileInfo>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
 
     kd::PartWindows partWindows;
     partWindows.RunKnowledgeTest = kd::RunKnowledgeTestWindow;
+    partWindows.RunPracticalTest = kd::RunPracticalTestWindow;
     partWindows.CreateSampleResultPage = kd::NewSampleResultPage;
     partWindows.ConfirmAnswerFiles = kd::RunAnswerFileConfirmation;
     kd::InstallPartWindows(partWindows);

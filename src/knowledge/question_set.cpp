@@ -90,15 +90,18 @@ QuestionNaming LoadQuestionNaming(const QString& buKbn) {
     return naming;
 }
 
-QuestionSet LoadQuestionSet(const QString& buKbn) {
+QList<int> DiscoverSubQuestionCounts(const QString& buKbn, QStringList* strayEntries) {
     const QString questions = ProgramPath(PartPath(buKbn, u"html/q/"));
     const int questionCount = CountSubFolders(questions + u"mondai/"_s);
     const QStringList entries =
         QDir(questions + u"setsumon/"_s)
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return CountSubQuestions(questionCount, entries, strayEntries);
+}
 
+QuestionSet LoadQuestionSet(const QString& buKbn) {
     QuestionSet set;
-    set.SetumonSuList = CountSubQuestions(questionCount, entries, &set.StrayEntries);
+    set.SetumonSuList = DiscoverSubQuestionCounts(buKbn, &set.StrayEntries);
     const QString setup = SetupIniPath(buKbn);
     for (int n = 1; n <= set.SetumonSuList.size(); ++n) {
         QList<int> counts;

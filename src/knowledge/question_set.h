@@ -45,6 +45,9 @@ QList<int> CountSubQuestions(int questionCount, const QStringList& entryNames,
 // 知識選択肢名称 as used: "アイウエオ" when empty; a shorter value is extended by five blanks.
 QString OptionLetters(const QString& setting);
 
+// Discover: S(1..N) of part buKbn, N being the sub-folders of html/q/mondai/ and the counts coming
+// from the entries of html/q/setsumon/.
+QList<int> DiscoverSubQuestionCounts(const QString& buKbn, QStringList* strayEntries = nullptr);
 // Discover plus the settings of the question set of part buKbn, from the program folder:
 // N sub-folders of html/q/mondai/, the entries of html/q/setsumon/, 選択数, the letters and the
 // naming settings.

@@ -1,0 +1,139 @@
+// TfrmKDMainZ: the window in which the candidate sits a practical test beside the office
+// application: the title and clock, the arrangement icons, the question pages and the figure and
+// finished-sample viewer, docked to an edge of the work area.
+#pragma once
+
+#include "common/base_form.h"
+#include "flow/part_windows.h"
+#include "knowledge/question_pane.h"
+#include "practical/arrangement/arrangement.h"
+#include "practical/arrangement/arrangement_controls.h"
+#include "practical/practical_pages.h"
+#include "practical/practical_window_controls.h"
+#include "practical/viewer/sample_window_owner.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace kd {
+
+class ExamClock;
+class TWBContainer;
+class TfrmKDKD0020;
+class TfrmKDSM0010;
+
+class TfrmKDMainZ : public TfrmKDForm, public SampleWindowOwner {
+    Q_OBJECT
+
+public:
+    // Owned by the application; dpi replaces the display's for tests.
+    explicit TfrmKDMainZ(const QString& buKbn, std::optional<int> dpi = std::nullopt);
+    ~TfrmKDMainZ() override;
+
+    QString BuKbn;
+    bool FirstFlg = true;
+    bool ShowFlg = false;
+    // Mode, headings (MidashiFlg, MidashiPrintFlg, MidashiPrintNo, MaxMidashiPrintNo) and the page
+    // shown (SelectToiNo, SelectSetuNo).
+    PracticalPageState Pages;
+    QList<int> SetumonSuList;
+    int ZoomRitu = 100;
+    // DPI and the DPI_ sizes, set once at creation.
+    const ArrangementMetrics Metrics;
+    // What the window shows now, with WindowAutoFlg, PositionKbn, the tracking limits and the
+    // move clamp: the last arrangement applied.
+    Arrangement Current;
+    bool ResizeFlg = false;
+    bool OfficeSizeChangeFlg = false;
+    int PreWBScY = 0;
+    int MovWBScY = 0;
+    QPointer<TfrmKDKD0020> priKDKD0020Form;
+    QPointer<TfrmKDSM0010> priKDSM0010Form;
+    QTimer CheckTimer;
+    QTimer PreviewTimer;
+
+    ExamClock& Clock() const { return *clock_; }
+    // The time-over end is armed.
+    bool ShikenTimeOutFlg() const;
+    const PracticalWindowControls& Controls() const { return controls_; }
+
+    // Shows the window modally and returns when it has closed: false when the exam package could
+    // not be sat and the program must end.
+    bool ShowModal();
+
+    // The candidate's actions.
+    void PrintCmbSelect();
+    void BackBtnClick();
+    void NextBtnClick();
+    void ZoomClick(ZoomButton button);
+    void TimeProgressLblClick();
+    void FolderImgClick();
+    void EndBtnClick();
+
+    // The end: the answer status confirmation, over a hidden window at time-over. True when the
+    // practical test is over.
+    bool ConfirmPracticalEnd(bool timeOut);
+
+    // The arrangement (setup.ini 画面情報) laid out anew and put on the window.
+    void ArrangeWindows(bool readLayout, bool applySizes);
+    // One arrangement icon or title action, as its effect lists it.
+    void RunArrangementAction(ArrangementAction action);
+    void SetScreenAlignStart(bool SizeReadFlg) override;
+    void ResetPreview(bool fix);
+    void SetIcon(const QString& id);
+    // The office window into the free part of the work area; 0 finds it first.
+    void PlaceOfficeWindow(quint64 officeWindow);
+
+Q_SIGNALS:
+    void Closed();
+    // Page loaded has set the zoom and the folder name and placed the overlay.
+    void PageLoaded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectControls();
+    void FormShow();
+    bool FirstShowing();
+    void EndProgram(const QString& message);
+    void FirstActivation();
+    void OpenAnswerFolder();
+    void CreateSampleWindow();
+    void InitPanes(const QString& sampleCaption);
+    void HookStart();
+    void HookStop();
+
+    void SetNavigationButtons(bool enabled);
+    void ShowQuestionPage();
+    void NavigationButtonClick(NavigationButton button);
+    void DocumentComplete();
+    void ApplyZoom();
+    void UpdateOverlay();
+    bool Wheel(QObject* watched, QEvent* event);
+
+    ControlContext ArrangementContext(ArrangementAction action) const;
+    void RunStep(const ArrangementStep& step);
+    void RunWindowCall(WindowCall call);
+    CaptionSizes MeasureCaptions() const;
+
+    std::unique_ptr<ExamClock> clock_;
+    std::unique_ptr<TWBContainer> fWBContainer;
+    PracticalWindowControls controls_;
+    PageScrollBars bars_;
+    bool hookHeld_ = false;
+    bool endProgram_ = false;
+    bool closed_ = false;
+    bool sizeReadFlg_ = false;
+};
+
+// Creates the practical test window of part buKbn, runs it modally and releases it. Refused when
+// the exam package could not be sat and the program must end instead of going on.
+TestOutcome RunPracticalTestWindow(QWidget* owner, const QString& buKbn);
+
+}  // namespace kd
