@@ -1,0 +1,93 @@
+// What the start button of a part costs until the candidate sees the test: its test window
+// created, laid out and painted with the first question page loaded, for the practical test window
+// beside the knowledge test window on the demo exam.
+#include "common/font_config.h"
+#include "common/ini_file.h"
+#include "common/message_box.h"
+#include "common/program_folder.h"
+#include "exam_folder_builder.h"
+#include "exam_folder_plan.h"
+#include "knowledge/test_window.h"
+#include "platform/fake_program_launcher.h"
+#include "practical/practical_window.h"
+#include "wbui/web_engine_setup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+using namespace Qt::StringLiterals;
+
+struct DemoExam {
+    QTemporaryDir dir;
+    kd::RecordingMessagePresenter messages;
+    // The answer folder is not opened in a file manager on every round.
+    kd::FakeProgramLauncher launcher;
+
+    DemoExam() {
+        kd::WriteExamFolder(kd::ExamFolderPlan(), dir.path());
+        kd::SetProgramFolder(dir.path() + u'/');
+        kd::WriteIniString(u"system/shiken.ini"_s, u"受験者情報"_s, u"会場コード"_s, false,
+                           u"12345"_s);
+    }
+};
+
+// From the window's creation to its first question page loaded and the window painted after it.
+template <typename Window, typename Create>
+void OpenUntilPainted(benchmark::State& state, Create create) {
+    DemoExam exam;
+    for (auto _ : state) {
+        std::unique_ptr<Window> window = create();
+        QSignalSpy loaded(window.get(), &Window::PageLoaded);
+        window->show();
+        if (!loaded.wait(30000)) {
+            state.SkipWithError("page not loaded");
+            break;
+        }
+        // Painted at once, as the next frame would paint it.
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StartToPracticalWindowPainted(benchmark::State& state) {
+    OpenUntilPainted<kd::TfrmKDMainZ>(state,
+                                      [] { return std::make_unique<kd::TfrmKDMainZ>(u"2"_s, 96); });
+}
+BENCHMARK(BM_StartToPracticalWindowPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_StartToKnowledgeWindowPainted(benchmark::State& state) {
+    OpenUntilPainted<kd::TfrmKDMainT>(
+        state, [] { return std::make_unique<kd::TfrmKDMainT>(nullptr, u"1"_s, 96); });
+}
+BENCHMARK(BM_StartToKnowledgeWindowPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kd::UseJapaneseFontAliases();
+    kd::PrepareWebEngine();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
