@@ -60,10 +60,13 @@ TEST(ProgramStart, FinishedPartShowsThatTheTestIsOver) {
     EXPECT_EQ(run.LogLineCount(u"system/1/log.txt"_s, u"KDBG0010：受験プログラム終了"_s), 1);
 }
 
-TEST(ProgramStart, PracticalPartWithoutItsWindowEndsTheProcessAndKeepsTheAnswers) {
+TEST(ProgramStart, PracticalPartThatCannotBeSatEndsTheProcessAndKeepsTheAnswers) {
     TestExamFolder exam(DrivenExam(ExamFolderPlanOfKinds({u"1"_s, u"2"_s})));
     const QString part2 =
         u"[2]"_s + exam.Ini(u"system/2/setup.ini"_s, u"基本情報"_s, u"部種名称"_s);
+    // The package enables no display mode of the question pages.
+    for (const QString& mode : {u"全体"_s, u"問題別"_s, u"設問別"_s})
+        exam.SetIni(u"system/2/setup.ini"_s, u"基本情報"_s, mode, u"0"_s);
     PutFile(exam.FilePath(u"system/1/a.csv"_s), "03,1,12345,1001,2\r\n");
     const QStringList answerFolder =
         QDir(exam.FilePath(u"実技用"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -74,8 +77,7 @@ TEST(ProgramStart, PracticalPartWithoutItsWindowEndsTheProcessAndKeepsTheAnswers
 
     ASSERT_TRUE(copy.waitForFinished(60000)) << run.ScriptResult(u"2"_s).toStdString();
     EXPECT_EQ(copy.exitCode(), 0);
-    EXPECT_EQ(run.Messages(),
-              QStringList{u"エラー\t試験画面を表示できません。\\n\\n試験区分：2"_s});
+    EXPECT_EQ(run.Messages(), QStringList{u"エラー\t試験ファイルが存在しません。"_s});
     EXPECT_EQ(exam.Ini(u"system/2/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), QString());
     EXPECT_EQ(exam.Bytes(u"system/1/a.csv"_s), "03,1,12345,1001,2\r\n");
     EXPECT_EQ(QDir(exam.FilePath(u"実技用"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
