@@ -17,6 +17,7 @@
 #include "flow/part_status.h"
 #include "knowledge/answer_sheet_rows.h"
 #include "knowledge/end_summary.h"
+#include "knowledge/question_overlay.h"
 #include "knowledge/test_title.h"
 #include "knowledge/test_window_rules.h"
 #include "knowledge/test_window_setup.h"
@@ -65,6 +66,9 @@ TfrmKDMainT::TfrmKDMainT(QWidget* owner, const QString& buKbn, std::optional<int
     BuildControls();
     fWBContainer = std::make_unique<TWBContainer>(controls_.QuestionBrowser);
     fWBContainer->SetShow3DBorder(false);
+    overlay_ =
+        std::make_unique<QuestionOverlay>(controls_.QuestionBrowser, controls_.NkTransparent);
+    connect(overlay_.get(), &QuestionOverlay::Placed, this, &TfrmKDMainT::PageLoaded);
     connect(controls_.QuestionBrowser, &QWebEngineView::loadFinished, this,
             &TfrmKDMainT::DocumentComplete);
 
@@ -411,12 +415,7 @@ void TfrmKDMainT::Navigate(const QString& relativePath, const QString& fragment)
 }
 
 void TfrmKDMainT::DocumentComplete() {
-    if (!controls_.QuestionBrowser)
-        return;
-    QWebEnginePage* page = controls_.QuestionBrowser->page();
-    page->runJavaScript(ZoomScript(ZoomRitu));
-    page->runJavaScript(FolderNameScript(QDir(ProgramFolder()).dirName()));
-    UpdateOverlay();
+    overlay_->PageLoaded(ZoomRitu);
 }
 
 void TfrmKDMainT::ZoomClick(ZoomButton button) {
@@ -432,23 +431,7 @@ void TfrmKDMainT::ApplyZoom() {
 }
 
 void TfrmKDMainT::UpdateOverlay() {
-    if (!controls_.QuestionBrowser)
-        return;
-    controls_.NkTransparent->setGeometry(
-        OverlayGeometry(controls_.QuestionBrowser->geometry(), bars_));
-    controls_.NkTransparent->raise();
-    QPointer<TfrmKDMainT> guard(this);
-    controls_.QuestionBrowser->page()->runJavaScript(
-        ScrollBarsScript(), [guard](const QVariant& result) {
-            if (!guard || !guard->controls_.QuestionBrowser)
-                return;
-            const QVariantList sizes = result.toList();
-            guard->bars_ = sizes.size() == 2 ? PageScrollBars{sizes[0].toInt(), sizes[1].toInt()}
-                                             : PageScrollBars{};
-            guard->controls_.NkTransparent->setGeometry(
-                OverlayGeometry(guard->controls_.QuestionBrowser->geometry(), guard->bars_));
-            Q_EMIT guard->PageLoaded();
-        });
+    overlay_->Place();
 }
 
 void TfrmKDMainT::TyuiBtnClick() {

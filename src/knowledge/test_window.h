@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 namespace kd {
 
 class ExamClock;
+class QuestionOverlay;
 class TWBContainer;
 class TfrmKDBG0020;
 class TfrmKDMT0010;
@@ -103,7 +104,7 @@ private:
     QuestionNaming questionNaming_;
     std::unique_ptr<ExamClock> clock_;
     std::unique_ptr<TWBContainer> fWBContainer;
-    PageScrollBars bars_;
+    std::unique_ptr<QuestionOverlay> overlay_;
     bool endProgram_ = false;
     bool closed_ = false;
     bool inEndFlow_ = false;

@@ -10,7 +10,9 @@
 #include "controls/modal_result.h"
 #include "controls/tpl_button.h"
 #include "controls/tpl_label.h"
+#include "controls/transparent_panel.h"
 #include "controls/widget_helpers.h"
+#include "knowledge/question_overlay.h"
 #include "platform/desktop_windows.h"
 #include "platform/program_launcher.h"
 #include "practical/answer_status/answer_status_confirmation.h"
@@ -49,6 +51,9 @@ TfrmKDMainZ::TfrmKDMainZ(const QString& buKbn, std::optional<int> dpi)
     controls_ = BuildPracticalWindow(this, BuKbn, Metrics.DPI);
     fWBContainer = std::make_unique<TWBContainer>(controls_.QuestionBrowser);
     fWBContainer->SetShow3DBorder(false);
+    overlay_ =
+        std::make_unique<QuestionOverlay>(controls_.QuestionBrowser, controls_.NkTransparent);
+    connect(overlay_.get(), &QuestionOverlay::Placed, this, &TfrmKDMainZ::PageLoaded);
     Current = DesignArrangement(Metrics);
     setGeometry(Current.FormBounds);
     for (QTimer* timer : {&CheckTimer, &PreviewTimer})

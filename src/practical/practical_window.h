@@ -21,6 +21,7 @@
 namespace kd {
 
 class ExamClock;
+class QuestionOverlay;
 class TWBContainer;
 class TfrmKDKD0020;
 class TfrmKDSM0010;
@@ -125,7 +126,7 @@ private:
     std::unique_ptr<ExamClock> clock_;
     std::unique_ptr<TWBContainer> fWBContainer;
     PracticalWindowControls controls_;
-    PageScrollBars bars_;
+    std::unique_ptr<QuestionOverlay> overlay_;
     bool hookHeld_ = false;
     bool endProgram_ = false;
     bool closed_ = false;

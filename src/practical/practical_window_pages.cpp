@@ -3,15 +3,14 @@
 #include "practical/practical_window.h"
 
 #include "common/operation_log.h"
-#include "common/program_folder.h"
 #include "controls/tpl_button.h"
 #include "controls/transparent_panel.h"
+#include "knowledge/question_overlay.h"
 #include "practical/viewer/picture_view.h"
 #include "practical/viewer/viewer_pane.h"
 #include "wbui/wb_container.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QWebEngineView>
 #include <QWheelEvent>
 
@@ -75,12 +74,7 @@ void TfrmKDMainZ::NavigationButtonClick(NavigationButton button) {
 }
 
 void TfrmKDMainZ::DocumentComplete() {
-    if (!controls_.QuestionBrowser)
-        return;
-    QWebEnginePage* page = controls_.QuestionBrowser->page();
-    page->runJavaScript(ZoomScript(ZoomRitu));
-    page->runJavaScript(FolderNameScript(QDir(ProgramFolder()).dirName()));
-    UpdateOverlay();
+    overlay_->PageLoaded(ZoomRitu);
 }
 
 void TfrmKDMainZ::ZoomClick(ZoomButton button) {
@@ -98,23 +92,7 @@ void TfrmKDMainZ::ApplyZoom() {
 }
 
 void TfrmKDMainZ::UpdateOverlay() {
-    if (!controls_.QuestionBrowser)
-        return;
-    controls_.NkTransparent->setGeometry(
-        OverlayGeometry(controls_.QuestionBrowser->geometry(), bars_));
-    controls_.NkTransparent->raise();
-    QPointer<TfrmKDMainZ> guard(this);
-    controls_.QuestionBrowser->page()->runJavaScript(
-        ScrollBarsScript(), [guard](const QVariant& result) {
-            if (!guard || !guard->controls_.QuestionBrowser)
-                return;
-            const QVariantList sizes = result.toList();
-            guard->bars_ = sizes.size() == 2 ? PageScrollBars{sizes[0].toInt(), sizes[1].toInt()}
-                                             : PageScrollBars{};
-            guard->controls_.NkTransparent->setGeometry(
-                OverlayGeometry(guard->controls_.QuestionBrowser->geometry(), guard->bars_));
-            Q_EMIT guard->PageLoaded();
-        });
+    overlay_->Place();
 }
 
 bool TfrmKDMainZ::Wheel(QObject* watched, QEvent* event) {
