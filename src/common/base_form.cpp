@@ -19,11 +19,6 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 
-QString PickBaseFontFamily(const QStringList& installedFamilies) {
-    const QString preferred = u"游ゴシック"_s;
-    return installedFamilies.contains(preferred) ? preferred : u"メイリオ"_s;
-}
-
 // Families actually installed: a font-configuration alias does not make a name installed.
 QString BaseFontFamily() {
     return PickBaseFontFamily(QFontDatabase::families());

@@ -1,15 +1,15 @@
 // The borderless base window of every screen: error handler, base font and centring.
 #pragma once
 
+#include "common/font_config.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 namespace kd {
 
-// "游ゴシック" when it is among the installed families, otherwise "メイリオ".
-QString PickBaseFontFamily(const QStringList& installedFamilies);
-// The pick among the families installed on this system.
+// The pick (PickBaseFontFamily) among the families installed on this system.
 QString BaseFontFamily();
 
 // Whether the base font applies to this control: labels (TplLabel too), memos, check boxes, radio

@@ -19,6 +19,11 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
+QString PickBaseFontFamily(const QStringList& installedFamilies) {
+    const QString preferred = u"游ゴシック"_s;
+    return installedFamilies.contains(preferred) ? preferred : u"メイリオ"_s;
+}
+
 void UseJapaneseFontAliases() {
     if (qEnvironmentVariableIsSet(kFontConfigVariable)) {
         return;

@@ -98,6 +98,10 @@ void ReadIniFileSections(const QString& filePath, QStringList& list) {
     AppendIniSections(FileContent(filePath), list);
 }
 
+bool IniFileModeWritable(unsigned mode) {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
 QString TryWriteIniFileString(const QString& filePath, QStringView section, QStringView key,
                               const QString& value) {
     const QByteArray nativePath = QFile::encodeName(filePath);
@@ -118,8 +122,7 @@ QString TryWriteIniFileString(const QString& filePath, QStringView section, QStr
             named.st_ino != locked.st_ino) {
             continue;
         }
-        // Checked by hand: a privileged user could write the file regardless of its mode.
-        if ((locked.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        if (!IniFileModeWritable(locked.st_mode)) {
             return ErrorText(filePath, EACCES);
         }
         QByteArray content;

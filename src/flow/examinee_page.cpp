@@ -11,6 +11,7 @@
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
 #include "flow/examinee_info.h"
+#include "flow/page_placement.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -30,8 +31,6 @@ const QColor kTitleLine(0xC0, 0xC0, 0xC0);
 const QColor kNextBtnColor(0x2F, 0x55, 0x98);
 
 // Designed at 96 pixels per inch.
-constexpr int kPageWidth = 806;
-constexpr int kPageHeight = 565;
 constexpr int kLeft = 20;
 constexpr int kBlockWidth = 766;
 constexpr int kHeadingWidth = 180;
@@ -121,7 +120,7 @@ TfrmKDTP0020::TfrmKDTP0020(QWidget* owner, StageActions& actions, const QString&
                            std::optional<int> dpi)
     : StagePage(owner, actions, buKbn), dpi_(dpi.value_or(ScreenDpi())) {
     setObjectName(u"frmKDTP0020"_s);
-    resize(Scaled(kPageWidth), Scaled(kPageHeight));
+    resize(Scaled(kExamineePageSize.width()), Scaled(kExamineePageSize.height()));
     BuildTitleRow();
     BuildExamBlock();
     BuildTimeBlock();

@@ -3,6 +3,7 @@
 #include "common/exam_files.h"
 #include "common/rounding.h"
 #include "controls/widget_helpers.h"
+#include "flow/page_placement.h"
 
 #include <QLabel>
 
@@ -10,7 +11,6 @@ namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
 
-constexpr int kDesignedHeight = 23;
 constexpr int kCaptionMargin = 8;
 constexpr int kCaptionFont = 13;
 const QColor kBandColor(0xF5, 0xF5, 0xF5);
@@ -29,7 +29,7 @@ FooterBand::FooterBand(QWidget* parent, int dpi)
     setObjectName(u"FooterPnl"_s);
     setAccessibleName(caption_->text());
     FillBackground(this, kBandColor);
-    resize(width(), ScaleForDpi(kDesignedHeight, dpi));
+    resize(width(), ScaleForDpi(kDesignedFooterHeight, dpi));
     margin_ = ScaleForDpi(kCaptionMargin, dpi);
     line_->setObjectName(u"Panel1"_s);
     line_->setAccessibleName(u"Panel1"_s);

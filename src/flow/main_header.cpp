@@ -6,6 +6,7 @@
 #include "common/rounding.h"
 #include "common/white_key.h"
 #include "controls/widget_helpers.h"
+#include "flow/page_placement.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -24,7 +25,6 @@ const QString kCircleCaption = u"●"_s;
 
 constexpr int kCirclePixels = 24;
 constexpr int kTextPixels = 13;
-constexpr int kDesignedBandHeight = 145;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kNavy(0x00, 0x00, 0x80);
 
@@ -83,7 +83,7 @@ MainHeader::MainHeader(QWidget* parent)
     setObjectName(u"MidashiAlignPnl"_s);
     setAccessibleName(objectName());
     FillBackground(this, Qt::white);
-    resize(width(), ScaleForDpi(kDesignedBandHeight, Dpi()));
+    resize(width(), ScaleForDpi(kDesignedHeaderBandHeight, Dpi()));
 
     logoImg_->setObjectName(u"LogoImg"_s);
     logoImg_->setAccessibleName(logoImg_->objectName());
@@ -231,7 +231,7 @@ void MainHeader::DrawBrackets(const StepHeaderLayout& layout) {
 }
 
 void MainHeader::DrawHeaderImages() {
-    const QString closeFile = ProgramPath(ImagePath(u"CloseBtn.png"));
+    const QString closeFile = ProgramPath(ImagePath(kCloseButtonImage));
     const HeaderImagePlace close = PlaceCloseButton(QImage(closeFile).size(), Dpi(), MainWidth());
     closePnl_->setGeometry(close.Panel);
     closeImg_->setGeometry(QRect(QPoint(0, 0), close.Panel.size()));
@@ -240,7 +240,7 @@ void MainHeader::DrawHeaderImages() {
     const HeaderImagePlace logo = PlaceLogo(Dpi());
     logoPnl_->setGeometry(logo.Panel);
     logoImg_->setGeometry(QRect(QPoint(0, 0), logo.Panel.size()));
-    logoImg_->setPixmap(KeyedImage(ProgramPath(ImagePath(u"zandrel_logo.bmp")), logo));
+    logoImg_->setPixmap(KeyedImage(ProgramPath(ImagePath(kLogoImage)), logo));
 }
 
 void MainHeader::ShowIndicator(bool visible) {

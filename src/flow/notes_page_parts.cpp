@@ -5,6 +5,7 @@
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
 #include "flow/notes_pages.h"
+#include "flow/page_placement.h"
 #include "wbui/wb_container.h"
 
 #include <QFileInfo>
@@ -15,9 +16,8 @@ namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
 
-// Designed at 96 pixels per inch. The browser spans the page's full width, so that its scroll
-// bar stays on the page.
-constexpr QSize kPageSize(806, 565);
+// Designed at 96 pixels per inch, on a page of kExamineePageSize. The browser spans the page's
+// full width, so that its scroll bar stays on the page.
 constexpr QPoint kTitlePos(20, 8);
 constexpr int kInstructionGap = 17;
 constexpr int kInstruction1Top = 6;
@@ -41,7 +41,8 @@ const QString kPageFont = u"メイリオ"_s;
 }  // namespace
 
 NotesPageControls BuildNotesPage(QWidget* page, int dpi) {
-    page->resize(ScaleForDpi(kPageSize.width(), dpi), ScaleForDpi(kPageSize.height(), dpi));
+    page->resize(ScaleForDpi(kExamineePageSize.width(), dpi),
+                 ScaleForDpi(kExamineePageSize.height(), dpi));
     NotesPageControls controls;
     controls.TitleLbl = NewSizedLabel(page, u"TitleLbl"_s, ScaleForDpi(kTitleFont, dpi),
                                       u"注意事項の確認"_s, kPageFont);

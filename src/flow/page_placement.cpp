@@ -11,6 +11,14 @@ int CentredLeft(const MainWindowBands& bands, QSize pageSize) {
 
 }  // namespace
 
+QSize DesignedScreenSize(int dpi) {
+    const int pageWidth = qMax(kExamineePageSize.width(), kStartPageSize.width());
+    const int pageHeight = qMax(kExamineePageSize.height(), kStartPageSize.height());
+    return {ScaleForDpi(pageWidth, dpi), ScaleForDpi(kDesignedHeaderBandHeight, dpi) +
+                                             ScaleForDpi(pageHeight, dpi) +
+                                             ScaleForDpi(kDesignedFooterHeight, dpi)};
+}
+
 QRect PlacePage(const MainWindowBands& bands, QSize pageSize) {
     const int left = CentredLeft(bands, pageSize);
     const int space = bands.MainSize.height() - bands.FooterHeight - bands.HeaderBandHeight;

@@ -6,6 +6,17 @@
 
 namespace kd {
 
+// Designed at 96 pixels per inch: the main window's header band and footer, the examinee page
+// (and the notes pages, of the same size) and the start screen.
+inline constexpr int kDesignedHeaderBandHeight = 145;
+inline constexpr int kDesignedFooterHeight = 23;
+inline constexpr QSize kExamineePageSize(806, 565);
+inline constexpr QSize kStartPageSize(915, 562);
+
+// The smallest screen on which every stage page shows whole between the header band and the
+// footer, at dpi.
+QSize DesignedScreenSize(int dpi);
+
 struct MainWindowBands {
     QSize MainSize;
     int HeaderBandHeight = 0;  // MidashiAlignPnl

@@ -8,6 +8,7 @@
 #include "controls/tpl_button.h"
 #include "controls/widget_helpers.h"
 #include "flow/examinee_info.h"
+#include "flow/page_placement.h"
 #include "flow/start_page_info.h"
 
 #include <QFrame>
@@ -24,7 +25,6 @@ namespace {
 const QString kMakerDesignText = u"Microsoft®"_s;
 
 // Designed at 96 pixels per inch.
-constexpr QSize kPageSize(915, 562);
 constexpr int kBuNameTop = 250;
 constexpr int kShikenTimeTop = 302;
 constexpr int kHonbunTop = 372;
@@ -58,7 +58,7 @@ TfrmKDTP0060::TfrmKDTP0060(QWidget* owner, StageActions& actions, const QString&
                            std::optional<int> dpi)
     : StagePage(owner, actions, buKbn), dpi_(dpi.value_or(ScreenDpi())) {
     setObjectName(u"frmKDTP0060"_s);
-    resize(ScaleForDpi(kPageSize.width(), dpi_), ScaleForDpi(kPageSize.height(), dpi_));
+    resize(ScaleForDpi(kStartPageSize.width(), dpi_), ScaleForDpi(kStartPageSize.height(), dpi_));
     BuildControls();
     ApplyBaseFont();
 }

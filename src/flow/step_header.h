@@ -91,6 +91,10 @@ struct HeaderImagePlace {
     QRect Image;
 };
 
+// The pictures of the header's close button and logo, below system/Image/.
+inline constexpr char16_t kCloseButtonImage[] = u"CloseBtn.png";
+inline constexpr char16_t kLogoImage[] = u"zandrel_logo.bmp";
+
 // The close button at a quarter of the image's pixel size, in the top right corner.
 HeaderImagePlace PlaceCloseButton(QSize imagePixels, int dpi, int mainWidth);
 // The logo at 136 × 27 at 96 per inch, in the top left corner.

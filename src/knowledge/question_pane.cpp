@@ -27,6 +27,18 @@ QSize ZoomImageSize(ZoomButton button, int dpi) {
     return {height, height};
 }
 
+QString ZoomImageFile(ZoomButton button) {
+    switch (button) {
+        case ZoomButton::Minus:
+            return u"minus.png"_s;
+        case ZoomButton::Plus:
+            return u"plus.png"_s;
+        case ZoomButton::Standard:
+            return u"percent100.png"_s;
+    }
+    return QString();
+}
+
 QRect OverlayGeometry(const QRect& browser, const PageScrollBars& bars) {
     const int width = qMax(0, browser.width() - qMax(0, bars.VerticalWidth));
     const int height = qMax(0, browser.height() - qMax(0, bars.HorizontalHeight));

@@ -18,6 +18,8 @@ enum class ZoomButton { Minus, Plus, Standard };
 int ZoomAfter(ZoomButton button, int zoomRitu);
 // The image control of each button: 20 × 20 at 96 DPI, 28 × 20 for 100%.
 QSize ZoomImageSize(ZoomButton button, int dpi);
+// The button's picture below system/Image/: "minus.png", "plus.png", "percent100.png".
+QString ZoomImageFile(ZoomButton button);
 
 // The scroll bars the page shows, in pixels of the browser (0 when absent).
 struct PageScrollBars {

@@ -283,17 +283,17 @@ void TfrmKDMainT::BuildQuestionList() {
 }
 
 void TfrmKDMainT::DrawZoomImages() {
-    const auto draw = [this](QLabel* image, const QString& file, ZoomButton button) {
+    const auto draw = [this](QLabel* image, ZoomButton button) {
         const QSize size = ZoomImageSize(button, DPI);
-        QPixmap pixmap(ProgramPath(ImagePath(file)));
+        QPixmap pixmap(ProgramPath(ImagePath(ZoomImageFile(button))));
         if (!pixmap.isNull())
             pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image->setPixmap(pixmap);
         image->setFixedSize(size);
     };
-    draw(controls_.MondaiMinusImg, u"minus.png"_s, ZoomButton::Minus);
-    draw(controls_.MondaiPlusImg, u"plus.png"_s, ZoomButton::Plus);
-    draw(controls_.Mondai100Img, u"percent100.png"_s, ZoomButton::Standard);
+    draw(controls_.MondaiMinusImg, ZoomButton::Minus);
+    draw(controls_.MondaiPlusImg, ZoomButton::Plus);
+    draw(controls_.Mondai100Img, ZoomButton::Standard);
 }
 
 void TfrmKDMainT::ApplyRowVisibility() {

@@ -9,6 +9,10 @@
 
 namespace kd {
 
+// The pictures of the two links of both end confirmations, below system/Image/.
+inline constexpr char16_t kFolderLinkImage[] = u"ZitugiFolder.png";
+inline constexpr char16_t kRefreshLinkImage[] = u"UpdateFile.png";
+
 // Text colours of list items (#RRGGBB): ordinary items black, items that need action red.
 enum class ItemColor : unsigned { Black = 0x000000, Red = 0xFF0000 };
 

@@ -26,11 +26,9 @@ QWidget* NewStatusPanel(QWidget* parent, const QString& name, const QColor& colo
 QCheckBox* NewStatusCheckBox(QWidget* parent, const QString& name, const QRect& geometry);
 void SetCaption(QCheckBox* box, const QString& caption);
 
-// ZitugiSImg and UpdateSImg: system/Image/<fileName> drawn scaled into 42 × 24 at 96 pixels per
-// inch (0.4375 and 0.25 of the display's pixels per inch), with a hand cursor; nothing is drawn
-// when the picture is missing.
-inline constexpr char16_t kFolderLinkImage[] = u"ZitugiFolder.png";
-inline constexpr char16_t kRefreshLinkImage[] = u"UpdateFile.png";
+// ZitugiSImg and UpdateSImg: system/Image/<fileName> (kFolderLinkImage, kRefreshLinkImage) drawn
+// scaled into 42 × 24 at 96 pixels per inch (0.4375 and 0.25 of the display's pixels per inch),
+// with a hand cursor; nothing is drawn when the picture is missing.
 QLabel* NewLinkImage(QWidget* parent, const QString& name, const QString& hint,
                      const QPoint& topLeft);
 void LoadLinkImage(QLabel* image, const QString& fileName, int dpi);

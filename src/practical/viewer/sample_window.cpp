@@ -109,7 +109,7 @@ void TfrmKDSM0010::LayOutChildren() {
 void TfrmKDSM0010::InitialDisplay() {
     viewer_->InitialDisplay();
     const int side = ScaleForDpi(kIconSide, DPI);
-    dockImg_->SetImage(u"ShitaBtn.png"_s, QSize(side, side));
+    dockImg_->SetImage(QString::fromUtf16(kDockImage), QSize(side, side));
     const QString caption = ViewerCaption(ReadViewerNames(BuKbn).Caption);
     titleLbl_->setText(caption);
     titleLbl_->setAccessibleName(caption);

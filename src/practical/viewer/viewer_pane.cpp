@@ -133,9 +133,10 @@ bool ViewerPane::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ViewerPane::InitialDisplay() {
-    minusImg_->SetImage(u"minus.png"_s, ZoomImageSize(ZoomButton::Minus, DPI));
-    standardImg_->SetImage(u"percent100.png"_s, ZoomImageSize(ZoomButton::Standard, DPI));
-    plusImg_->SetImage(u"plus.png"_s, ZoomImageSize(ZoomButton::Plus, DPI));
+    minusImg_->SetImage(ZoomImageFile(ZoomButton::Minus), ZoomImageSize(ZoomButton::Minus, DPI));
+    standardImg_->SetImage(ZoomImageFile(ZoomButton::Standard),
+                           ZoomImageSize(ZoomButton::Standard, DPI));
+    plusImg_->SetImage(ZoomImageFile(ZoomButton::Plus), ZoomImageSize(ZoomButton::Plus, DPI));
     ShowFitButtons();
     const ViewerNames names = ReadViewerNames(BuKbn);
     kindCmb_->clear();
@@ -169,8 +170,8 @@ void ViewerPane::ShowFitButtons() {
 void ViewerPane::ShowFitButtons(FitMode mode) {
     const FitButtonLook look = FitButtonsFor(mode);
     const QSize size = ZoomImageSize(ZoomButton::Minus, DPI);
-    pageWindowImg_->SetImage(look.WidthOn ? u"pagewindow_on.png"_s : u"pagewindow_off.png"_s, size);
-    page1Img_->SetImage(look.PageOn ? u"page1_on.png"_s : u"page1_off.png"_s, size);
+    pageWindowImg_->SetImage(FitImageFile(FitMode::Window, look.WidthOn), size);
+    page1Img_->SetImage(FitImageFile(FitMode::Page, look.PageOn), size);
 }
 
 void ViewerPane::DrawZoomedPicture() {

@@ -162,6 +162,11 @@ FitButtonLook FitButtonsFor(FitMode mode) {
     return {mode == FitMode::Window, mode == FitMode::Page};
 }
 
+QString FitImageFile(FitMode button, bool on) {
+    const QString name = button == FitMode::Page ? u"page1"_s : u"pagewindow"_s;
+    return name + (on ? u"_on.png"_s : u"_off.png"_s);
+}
+
 int WheelLines(QPoint angleDelta) {
     if (angleDelta.y() == 0 && angleDelta.x() != 0)
         return 0;

@@ -88,6 +88,11 @@ struct FitButtonLook {
     bool PageOn = false;
 };
 FitButtonLook FitButtonsFor(FitMode mode);
+// The picture of a fit button below system/Image/: PageWindowImg ("WINDOW") shows
+// "pagewindow_on.png" or "pagewindow_off.png", Page1Img ("PAGE") "page1_on.png" or "page1_off.png".
+QString FitImageFile(FitMode button, bool on);
+// ShiagariMimMaxImg of the separate window: docks the viewer back.
+inline constexpr char16_t kDockImage[] = u"ShitaBtn.png";
 
 // Lines one wheel message scrolls the picture area: one up (-1) for a positive delta, one down for
 // a zero or negative one; a sideways tilt alone scrolls nothing.
