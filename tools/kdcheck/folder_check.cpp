@@ -107,28 +107,18 @@ void CheckSystemTexts(FindingList& findings) {
 void CheckPackageCodes(FindingList& findings) {
     for (QStringView key : {kExamCodeKey, kGradeCodeKey, kVersionKey, kOsKey, kPatternKey,
                             kUniqueKeyKey, kBackupNameKey}) {
-        if (ReadSystemInfo(key).isEmpty()) {
+        const QString value = ReadSystemInfo(key);
+        if (value.isEmpty()) {
             findings.Error(SystemIniPath(), SystemKey(key),
                            u"missing: a field of the answer package's or the backup's name stays "
                            u"empty"_s);
+        } else if (!IsPlainFileName(u"_"_s + value)) {
+            // A code stands between other text of the names, where only a folder separator or a
+            // control character keeps a name from being a plain file name.
+            findings.Error(SystemIniPath(), SystemKey(key),
+                           u"holds a folder separator or a control character: the answer "
+                           u"package or the backup cannot be written"_s);
         }
-    }
-    // The examinee's part of the names is checked as typed; here only the exam's part.
-    AnswerPackageNameParts parts = ReadAnswerPackageNameParts(0);
-    parts.VenueCode = u"12345"_s;
-    parts.ExamineeNumber = u"1"_s;
-    parts.ExamDate = u"20240101"_s;
-    if (!IsPlainFileName(AnswerPackageFileName(parts, 1))) {
-        findings.Error(SystemIniPath(), SystemKey(kExamCodeKey),
-                       u"a code of the answer package's name holds a folder separator or a "
-                       u"control character: the package cannot be written"_s);
-    }
-    const QString backup = BackupFileName(ReadSystemInfo(kBackupNameKey), parts.VenueCode,
-                                          parts.ExamineeNumber, parts.Key, 0);
-    if (!IsPlainFileName(backup)) {
-        findings.Error(SystemIniPath(), SystemKey(kBackupNameKey),
-                       u"holds a folder separator or a control character: the backup cannot be "
-                       u"written"_s);
     }
 }
 
