@@ -11,6 +11,7 @@
 #include "knowledge/test_window_setup.h"
 #include "package/answer_folder_scan.h"
 #include "picture_check.h"
+#include "practical/practical_setup.h"
 #include "practical/viewer/viewer_settings.h"
 
 #include <QDir>
@@ -308,13 +309,11 @@ PartKind CheckPart(int part, FindingList& findings) {
         pages.HeadingPageCount = setup.HeadingPageCount;
         CheckKnowledge(code, setup.Questions, findings);
     } else {
-        // The practical test window selects the last mode it offers and starts in that one.
-        const auto on = [&code](QStringView key) { return ReadPartInfo(code, key) == u"1"_s; };
-        pages.Modes =
-            EnabledDisplayModes(on(kAllModeKey), on(kByQuestionModeKey), on(kBySubQuestionModeKey));
-        pages.FirstMode = pages.Modes.isEmpty() ? DisplayMode::All : pages.Modes.last();
-        pages.SetumonSuList = LoadQuestionSet(code).SetumonSuList;
-        pages.HeadingPageCount = CountHeadingPages(code);
+        const PracticalSetup setup = LoadPracticalSetup(code);
+        pages.Modes = setup.Modes.Modes;
+        pages.FirstMode = setup.Modes.Selected;
+        pages.SetumonSuList = setup.SetumonSuList;
+        pages.HeadingPageCount = setup.HeadingPageCount;
         CheckPractical(code, findings);
     }
     CheckPages(pages, findings);

@@ -3,20 +3,10 @@
 #include "flow/step_header.h"
 #include "knowledge/question_pane.h"
 #include "practical/answer_status/answer_status_lines.h"
-#include "practical/viewer/viewer_rules.h"
+#include "practical/practical_icons.h"
 
 namespace kd {
 using namespace Qt::StringLiterals;
-namespace {
-
-// The icons of the practical test window that no other screen shares.
-constexpr const char16_t* kPracticalWindowIcons[] = {
-    u"LeftBtn.png",  u"BottomBtn.png", u"MimBtn.png",  u"MaxBtn.png",
-    u"TateBtn.png",  u"YokoBtn.png",   u"UpImg.png",   u"DownImg.png",
-    u"RightImg.png", u"LeftImg.png",   u"save.png",    u"load.png",
-    u"PosAuto.png",  u"PosManu.png",   u"ZFolder.png", u"UeBtn.png"};
-
-}  // namespace
 
 QList<ScreenImage> ScreenImages(bool knowledge, bool practical) {
     QList<ScreenImage> images = {
@@ -25,19 +15,24 @@ QList<ScreenImage> ScreenImages(bool knowledge, bool practical) {
         {QString::fromUtf16(kFolderLinkImage), u"the answer confirmations' folder link"_s},
         {QString::fromUtf16(kRefreshLinkImage), u"the answer confirmations' refresh link"_s},
     };
-    if (knowledge || practical) {
+    if (knowledge && !practical) {
         for (ZoomButton button : {ZoomButton::Minus, ZoomButton::Plus, ZoomButton::Standard})
             images.append({ZoomImageFile(button), u"a zoom button of the question pane"_s});
     }
     if (!practical)
         return images;
-    for (FitMode mode : {FitMode::Window, FitMode::Page}) {
-        for (bool on : {true, false})
-            images.append({FitImageFile(mode, on), u"a fit button of the picture viewer"_s});
+    // The practical test window's icons include the zoom and fit buttons the viewer shares.
+    QStringList files;
+    for (int id = 1;; ++id) {
+        const std::optional<IconSpec> icon = PracticalIcon(u"%1"_s.arg(id, 2, 10, QChar(u'0')));
+        if (!icon)
+            break;
+        if (files.contains(icon->File))
+            continue;
+        files.append(icon->File);
+        images.append({icon->File, u"the %1 icon of the practical test window"_s.arg(
+                                       icon->Controls.join(u" and "_s))});
     }
-    images.append({QString::fromUtf16(kDockImage), u"the picture viewer's dock button"_s});
-    for (const char16_t* icon : kPracticalWindowIcons)
-        images.append({QString::fromUtf16(icon), u"an icon of the practical test window"_s});
     return images;
 }
 
