@@ -14,6 +14,8 @@ packages=(
   unzip p7zip-full zip
   # The office suite of the practical tests (its plain X11 backend only) and its C++ SDK.
   libreoffice-calc libreoffice-writer libreoffice-impress libreoffice-dev libreoffice-dev-common
+  # The Windows platform layer: cross compiler, GoogleTest's sources, wine to run the tests.
+  mingw-w64 g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()

@@ -1,0 +1,142 @@
+#include "platform/win32/office_automation.h"
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <utility>
+
+namespace kd::win32 {
+namespace {
+
+// Word's wdDoNotSaveChanges and Access's acQuitSaveNone.
+constexpr int kWordDoNotSaveChanges = 0;
+constexpr int kAccessQuitSaveNone = 2;
+
+// The thread stays in its apartment for its life: the objects attached on it belong there.
+void JoinComApartment() {
+    thread_local const HRESULT joined = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)joined;
+}
+
+AutomationError NotAMember(const wchar_t* member) {
+    return AutomationError(std::wstring(member) + L": not a member of this application");
+}
+
+}  // namespace
+
+OfficeApplicationKind KindOfApplication(const std::wstring& progId) {
+    if (progId == L"Excel.Application")
+        return OfficeApplicationKind::Excel;
+    if (progId == L"Word.Application")
+        return OfficeApplicationKind::Word;
+    if (progId == L"PowerPoint.Application")
+        return OfficeApplicationKind::PowerPoint;
+    if (progId == L"Access.Application")
+        return OfficeApplicationKind::Access;
+    return OfficeApplicationKind::Other;
+}
+
+std::unique_ptr<OfficeAutomation> OfficeAutomation::Attach(const std::wstring& progId,
+                                                           OfficeApplicationKind kind) {
+    JoinComApartment();
+    CLSID classId{};
+    if (FAILED(::CLSIDFromProgID(progId.c_str(), &classId)))
+        return nullptr;
+    IUnknown* running = nullptr;
+    if (FAILED(::GetActiveObject(classId, nullptr, &running)) || !running)
+        return nullptr;
+    IDispatch* application = nullptr;
+    const HRESULT queried =
+        running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&application));
+    running->Release();
+    if (FAILED(queried) || !application)
+        return nullptr;
+    return std::unique_ptr<OfficeAutomation>(
+        new OfficeAutomation(kind, DispatchObject(application)));
+}
+
+OfficeAutomation::OfficeAutomation(OfficeApplicationKind kind, DispatchObject application)
+    : kind_(kind), application_(std::move(application)) {}
+
+std::wstring OfficeAutomation::Version() const {
+    return application_.GetText(L"Version");
+}
+
+void OfficeAutomation::ReadActiveDocument() const {
+    application_.Child(ActiveMember());
+}
+
+int OfficeAutomation::DocumentCount() const {
+    return application_.Child(CollectionMember()).GetInt(L"Count");
+}
+
+void OfficeAutomation::CloseDocument(int index, bool discardChanges) const {
+    Close(application_.Child(CollectionMember()).Child(L"Item", {IntArgument(index)}),
+          discardChanges);
+}
+
+void OfficeAutomation::CloseActiveDocument(bool discardChanges) const {
+    Close(application_.Child(ActiveMember()), discardChanges);
+}
+
+void OfficeAutomation::MarkActiveDocumentSaved() const {
+    application_.Child(ActiveMember()).Put(L"Saved", BoolArgument(true));
+}
+
+void OfficeAutomation::Quit(bool discardChanges) const {
+    if (discardChanges && kind_ == OfficeApplicationKind::Word)
+        application_.Call(L"Quit", {IntArgument(kWordDoNotSaveChanges)});
+    else if (discardChanges && kind_ == OfficeApplicationKind::Access)
+        application_.Call(L"Quit", {IntArgument(kAccessQuitSaveNone)});
+    else
+        application_.Call(L"Quit");
+}
+
+const wchar_t* OfficeAutomation::CollectionMember() const {
+    switch (kind_) {
+        case OfficeApplicationKind::Excel:
+            return L"Workbooks";
+        case OfficeApplicationKind::Word:
+            return L"Documents";
+        case OfficeApplicationKind::PowerPoint:
+            return L"Presentations";
+        default:
+            throw NotAMember(L"Documents");
+    }
+}
+
+const wchar_t* OfficeAutomation::ActiveMember() const {
+    switch (kind_) {
+        case OfficeApplicationKind::Excel:
+            return L"ActiveWorkbook";
+        case OfficeApplicationKind::Word:
+            return L"ActiveDocument";
+        case OfficeApplicationKind::PowerPoint:
+            return L"ActivePresentation";
+        default:
+            throw NotAMember(L"ActiveDocument");
+    }
+}
+
+// Excel takes SaveChanges False and Word wdDoNotSaveChanges; PowerPoint's Close has no such
+// argument, so its presentation is marked saved first.
+void OfficeAutomation::Close(const DispatchObject& document, bool discardChanges) const {
+    if (!discardChanges) {
+        document.Call(L"Close");
+        return;
+    }
+    switch (kind_) {
+        case OfficeApplicationKind::Excel:
+            document.Call(L"Close", {BoolArgument(false)});
+            return;
+        case OfficeApplicationKind::Word:
+            document.Call(L"Close", {IntArgument(kWordDoNotSaveChanges)});
+            return;
+        default:
+            document.Put(L"Saved", BoolArgument(true));
+            document.Call(L"Close");
+            return;
+    }
+}
+
+}  // namespace kd::win32
