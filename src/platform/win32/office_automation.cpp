@@ -18,10 +18,6 @@ void JoinComApartment() {
     (void)joined;
 }
 
-AutomationError NotAMember(const wchar_t* member) {
-    return AutomationError(std::wstring(member) + L": not a member of this application");
-}
-
 }  // namespace
 
 OfficeApplicationKind KindOfApplication(const std::wstring& progId) {
@@ -63,24 +59,24 @@ std::wstring OfficeAutomation::Version() const {
 }
 
 void OfficeAutomation::ReadActiveDocument() const {
-    application_.Child(ActiveMember());
+    application_.Child(DocumentMembers().Active);
 }
 
 int OfficeAutomation::DocumentCount() const {
-    return application_.Child(CollectionMember()).GetInt(L"Count");
+    return application_.Child(DocumentMembers().Collection).GetInt(L"Count");
 }
 
 void OfficeAutomation::CloseDocument(int index, bool discardChanges) const {
-    Close(application_.Child(CollectionMember()).Child(L"Item", {IntArgument(index)}),
+    Close(application_.Child(DocumentMembers().Collection).Child(L"Item", {IntArgument(index)}),
           discardChanges);
 }
 
 void OfficeAutomation::CloseActiveDocument(bool discardChanges) const {
-    Close(application_.Child(ActiveMember()), discardChanges);
+    Close(application_.Child(DocumentMembers().Active), discardChanges);
 }
 
 void OfficeAutomation::MarkActiveDocumentSaved() const {
-    application_.Child(ActiveMember()).Put(L"Saved", BoolArgument(true));
+    application_.Child(DocumentMembers().Active).Put(L"Saved", BoolArgument(true));
 }
 
 void OfficeAutomation::Quit(bool discardChanges) const {
@@ -92,29 +88,16 @@ void OfficeAutomation::Quit(bool discardChanges) const {
         application_.Call(L"Quit");
 }
 
-const wchar_t* OfficeAutomation::CollectionMember() const {
+OfficeAutomation::Members OfficeAutomation::DocumentMembers() const {
     switch (kind_) {
         case OfficeApplicationKind::Excel:
-            return L"Workbooks";
+            return {L"Workbooks", L"ActiveWorkbook"};
         case OfficeApplicationKind::Word:
-            return L"Documents";
+            return {L"Documents", L"ActiveDocument"};
         case OfficeApplicationKind::PowerPoint:
-            return L"Presentations";
+            return {L"Presentations", L"ActivePresentation"};
         default:
-            throw NotAMember(L"Documents");
-    }
-}
-
-const wchar_t* OfficeAutomation::ActiveMember() const {
-    switch (kind_) {
-        case OfficeApplicationKind::Excel:
-            return L"ActiveWorkbook";
-        case OfficeApplicationKind::Word:
-            return L"ActiveDocument";
-        case OfficeApplicationKind::PowerPoint:
-            return L"ActivePresentation";
-        default:
-            throw NotAMember(L"ActiveDocument");
+            throw AutomationError(L"Documents: not a member of this application");
     }
 }
 

@@ -1,5 +1,5 @@
 // The running office application over OLE Automation: attached through the object it registers as
-// running, then called late-bound, member by member, as the exam's table of members has them.
+// running, then called late-bound, member by member, as the practical test uses them.
 #pragma once
 
 #include "platform/win32/dispatch_object.h"
@@ -44,9 +44,12 @@ public:
 
 private:
     OfficeAutomation(OfficeApplicationKind kind, DispatchObject application);
-    // "Workbooks", "Documents" or "Presentations", and "ActiveWorkbook", ... of the kind.
-    const wchar_t* CollectionMember() const;
-    const wchar_t* ActiveMember() const;
+    struct Members {
+        const wchar_t* Collection;  // "Workbooks", "Documents" or "Presentations"
+        const wchar_t* Active;      // "ActiveWorkbook", "ActiveDocument" or "ActivePresentation"
+    };
+    // Throws AutomationError for kinds without documents.
+    Members DocumentMembers() const;
     void Close(const DispatchObject& document, bool discardChanges) const;
 
     OfficeApplicationKind kind_;

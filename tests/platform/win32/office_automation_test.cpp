@@ -72,7 +72,7 @@ TEST_F(OfficeAutomationTest, DocumentsAreClosedWithTheirKindsArguments) {
         SCOPED_TRACE(row.Kind);
         std::filesystem::remove(log_);
         const auto peer = Serve(row.Kind);
-        const std::unique_ptr<OfficeAutomation> application = Attach(row.Application);
+        std::unique_ptr<OfficeAutomation> application = Attach(row.Application);
         ASSERT_NE(application, nullptr);
 
         EXPECT_EQ(application->DocumentCount(), 2);
@@ -88,6 +88,7 @@ TEST_F(OfficeAutomationTest, DocumentsAreClosedWithTheirKindsArguments) {
         std::vector<std::wstring> calls = row.Calls;
         calls.push_back(L"Quit()");
         EXPECT_EQ(Calls(), calls);
+        application.reset();
         EXPECT_EQ(peer->WaitForExit(), 0u);
     }
 }
@@ -111,12 +112,13 @@ TEST_F(OfficeAutomationTest, QuitWithoutSavingTakesTheKindsArgument) {
         SCOPED_TRACE(testing::Message() << row.Kind << (row.DiscardChanges ? " discarding" : ""));
         std::filesystem::remove(log_);
         const auto peer = Serve(row.Kind);
-        const std::unique_ptr<OfficeAutomation> application = Attach(row.Application);
+        std::unique_ptr<OfficeAutomation> application = Attach(row.Application);
         ASSERT_NE(application, nullptr);
 
         application->Quit(row.DiscardChanges);
 
         EXPECT_EQ(Calls(), std::vector<std::wstring>{row.Call});
+        application.reset();
         EXPECT_EQ(peer->WaitForExit(), 0u);
     }
 }

@@ -175,11 +175,16 @@ public:
             documents_.push_back(
                 new Document(*this, DocumentPrefix(settings.Kind) + std::to_wstring(i)));
     }
+    // Its last reference goes after Quit, when the test lets go of it: only then does the peer
+    // end, so that the answer to Quit is on its way before.
     ~Application() override {
         for (Document* document : documents_)
             document->Release();
         collection_->Release();
+        ::PostQuitMessage(0);
     }
+
+    void Registered(DWORD registration) { registration_ = registration; }
 
     Log& CallLog() { return log_; }
     std::vector<Document*>& Documents() { return documents_; }
@@ -198,7 +203,7 @@ protected:
         }
         if (name == L"Quit") {
             log_.Write(L"Quit" + ArgumentsText(parameters));
-            ::PostQuitMessage(0);
+            ::RevokeActiveObject(registration_, nullptr);
             return S_OK;
         }
         if (name.rfind(L"Active", 0) == 0) {
@@ -224,6 +229,7 @@ private:
     Log log_;
     Collection* collection_;
     std::vector<Document*> documents_;
+    DWORD registration_ = 0;
 };
 
 HRESULT Document::Member(const std::wstring& name, WORD flags, const DISPPARAMS& parameters,
@@ -263,16 +269,19 @@ int ServeApplication(const PeerApplicationSettings& settings, const std::functio
     CLSID classId{};
     if (FAILED(::CLSIDFromString(settings.ClassId.c_str(), &classId)))
         return 2;
+    // From here on the table of running objects and the test hold the application.
     auto* application = new Application(settings);
     DWORD registration = 0;
-    if (FAILED(::RegisterActiveObject(application, classId, ACTIVEOBJECT_STRONG, &registration)))
+    const HRESULT registered =
+        ::RegisterActiveObject(application, classId, ACTIVEOBJECT_STRONG, &registration);
+    application->Registered(registration);
+    application->Release();
+    if (FAILED(registered))
         return 2;
     ready();
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)
         ::DispatchMessageW(&message);
-    ::RevokeActiveObject(registration, nullptr);
-    application->Release();
     ::CoUninitialize();
     return 0;
 }

@@ -15,7 +15,8 @@ struct PeerApplicationSettings {
     bool Busy = false;     // the active document cannot be read, as while a dialog is open
 };
 
-// Registers the application, calls `ready`, and serves calls until Quit; the exit code.
+// Registers the application, calls `ready`, and serves calls until Quit has been called and the
+// application let go of; the exit code.
 int ServeApplication(const PeerApplicationSettings& settings, const std::function<void()>& ready);
 
 }  // namespace kd::win32::test
