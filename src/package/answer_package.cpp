@@ -12,6 +12,7 @@
 #include "package/encrypted_archive.h"
 #include "platform/desktop_windows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -161,7 +162,8 @@ QStringList FolderWindowTitles(const QString& programFolder) {
     QString folder = programFolder;
     if (folder.size() > 1 && folder.endsWith(u'/'))
         folder.chop(1);
-    return {QFileInfo(folder).fileName(), folder};
+    // A folder window shows the path as the platform writes it (backslashes on Windows).
+    return {QFileInfo(folder).fileName(), QDir::toNativeSeparators(folder)};
 }
 
 void CloseFolderWindows() {
