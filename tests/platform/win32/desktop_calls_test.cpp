@@ -138,10 +138,13 @@ TEST(FolderWindow, OpenedByTheShellClosesByItsTitle) {
     const auto shown = [&] { return ::FindWindowW(nullptr, name.c_str()) != nullptr; };
 
     ASSERT_TRUE(OpenFolderInShell(exam.wstring()));
-    ASSERT_TRUE(ServeMessagesUntil(shown));
+    // Asked before it is shown, the file manager may not be ready to take the request.
+    ASSERT_TRUE(ServeMessagesUntil(
+        [&] { return ::IsWindowVisible(::FindWindowW(nullptr, name.c_str())); }));
 
     EXPECT_EQ(RequestCloseOfWindowsTitled(name), 1);
-    EXPECT_TRUE(ServeMessagesUntil([&] { return !shown(); }));
+    EXPECT_TRUE(ServeMessagesUntil([&] { return !shown(); }))
+        << "still there: " << WindowClassName(::FindWindowW(nullptr, name.c_str()));
 }
 
 }  // namespace

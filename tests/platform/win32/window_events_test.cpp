@@ -134,7 +134,10 @@ TEST_F(WindowEventsTest, StoppedWatcherReportsNothingWhileAnotherGoesOn) {
     watcher_.Stop();
     const std::size_t before = receiver_.Reports.size();
 
+    // Each step awaited: a move is judged when its report arrives, which a minimising right
+    // behind it would already have hidden.
     MoveTo(10, 10, 600, 500);
+    ASSERT_TRUE(Activate(other));
     Tell(kPeerMinimise);
     ASSERT_TRUE(Activate(other));
 
