@@ -41,9 +41,11 @@ bool IsMainWindowOfClass(HWND window, const std::wstring& windowClass) {
            !::GetWindow(window, GW_OWNER) && WindowClassName(window) == windowClass;
 }
 
-HWND FindTitledWindowOfClass(const std::wstring& windowClass) {
+std::optional<HWND> FindTitledWindowOfClass(const std::wstring& windowClass) {
     TEnumWindowsRec search{windowClass};
-    ::EnumWindows(TakeFirstTitledWindow, reinterpret_cast<LPARAM>(&search));
+    // The enumeration also answers FALSE when the search stops it at the window found.
+    if (!::EnumWindows(TakeFirstTitledWindow, reinterpret_cast<LPARAM>(&search)) && !search.GetHwnd)
+        return std::nullopt;
     return search.GetHwnd;
 }
 

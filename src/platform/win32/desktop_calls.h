@@ -27,8 +27,9 @@ std::wstring WindowTitle(HWND window);
 bool IsMainWindowOfClass(HWND window, const std::wstring& windowClass);
 
 // The first such window with a title that is not empty, in the system's order of top-level windows
-// (top of the stacking order first); nullptr when there is none.
-HWND FindTitledWindowOfClass(const std::wstring& windowClass);
+// (top of the stacking order first); nullptr when there is none, nothing when the windows could not
+// be listed.
+std::optional<HWND> FindTitledWindowOfClass(const std::wstring& windowClass);
 // Any window of the class, titled or not; nullptr when there is none.
 HWND FindWindowOfClass(const std::wstring& windowClass);
 

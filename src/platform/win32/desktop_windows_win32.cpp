@@ -19,11 +19,18 @@ public:
         return win32::RequestCloseOfWindowsTitled(title.toStdWString());
     }
     QRect WorkArea() const override { return ToQRect(win32::WorkArea()); }
-    WindowId FindTitledWindowOfClass(const QString& windowClass) const override {
-        return ToWindowId(win32::FindTitledWindowOfClass(windowClass.toStdWString()));
+    std::optional<WindowId> FindTitledWindowOfClass(const QString& windowClass) const override {
+        const std::optional<HWND> window =
+            win32::FindTitledWindowOfClass(windowClass.toStdWString());
+        if (!window)
+            return std::nullopt;
+        return ToWindowId(*window);
     }
     WindowId FindWindowOfClass(const QString& windowClass) const override {
         return ToWindowId(win32::FindWindowOfClass(windowClass.toStdWString()));
+    }
+    QString WindowClass(WindowId window) const override {
+        return QString::fromStdWString(win32::WindowClassName(ToHandle(window)));
     }
     bool IsWindow(WindowId window) const override { return ::IsWindow(ToHandle(window)); }
     bool IsWindowVisible(WindowId window) const override {

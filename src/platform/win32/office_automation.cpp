@@ -20,18 +20,6 @@ void JoinComApartment() {
 
 }  // namespace
 
-OfficeApplicationKind KindOfApplication(const std::wstring& progId) {
-    if (progId == L"Excel.Application")
-        return OfficeApplicationKind::Excel;
-    if (progId == L"Word.Application")
-        return OfficeApplicationKind::Word;
-    if (progId == L"PowerPoint.Application")
-        return OfficeApplicationKind::PowerPoint;
-    if (progId == L"Access.Application")
-        return OfficeApplicationKind::Access;
-    return OfficeApplicationKind::Other;
-}
-
 std::unique_ptr<OfficeAutomation> OfficeAutomation::Attach(const std::wstring& progId,
                                                            OfficeApplicationKind kind) {
     JoinComApartment();
@@ -96,9 +84,10 @@ OfficeAutomation::Members OfficeAutomation::DocumentMembers() const {
             return {L"Documents", L"ActiveDocument"};
         case OfficeApplicationKind::PowerPoint:
             return {L"Presentations", L"ActivePresentation"};
-        default:
-            throw AutomationError(L"Documents: not a member of this application");
+        case OfficeApplicationKind::Access:
+            break;
     }
+    throw AutomationError(L"Documents: not a member of this application");
 }
 
 // Excel takes SaveChanges False and Word wdDoNotSaveChanges; PowerPoint's Close has no such

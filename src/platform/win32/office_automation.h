@@ -9,13 +9,9 @@
 
 namespace kd::win32 {
 
-// Which members the application has: workbooks, documents or presentations, or none (Access, and
-// any other application, which only has Version and Quit here).
-enum class OfficeApplicationKind { Excel, Word, PowerPoint, Access, Other };
-
-// "Excel.Application" → Excel, "Word.Application" → Word, "PowerPoint.Application" → PowerPoint,
-// "Access.Application" → Access, anything else → Other.
-OfficeApplicationKind KindOfApplication(const std::wstring& progId);
+// Which members the application has: workbooks, documents or presentations, or none (Access, which
+// only has Version and Quit here).
+enum class OfficeApplicationKind { Excel, Word, PowerPoint, Access };
 
 // Every member throws AutomationError when a call fails. Calls are made on the thread that
 // attached, which must stay in its COM apartment meanwhile.
@@ -48,7 +44,7 @@ private:
         const wchar_t* Collection;  // "Workbooks", "Documents" or "Presentations"
         const wchar_t* Active;      // "ActiveWorkbook", "ActiveDocument" or "ActivePresentation"
     };
-    // Throws AutomationError for kinds without documents.
+    // Throws AutomationError for Access.
     Members DocumentMembers() const;
     void Close(const DispatchObject& document, bool discardChanges) const;
 

@@ -5,6 +5,20 @@
 namespace kd {
 namespace {
 
+win32::OfficeApplicationKind AutomationKind(OfficeKind kind) {
+    switch (kind) {
+        case OfficeKind::Excel:
+            return win32::OfficeApplicationKind::Excel;
+        case OfficeKind::Word:
+            return win32::OfficeApplicationKind::Word;
+        case OfficeKind::PowerPoint:
+            return win32::OfficeApplicationKind::PowerPoint;
+        case OfficeKind::Access:
+            return win32::OfficeApplicationKind::Access;
+    }
+    return win32::OfficeApplicationKind::Access;
+}
+
 bool Discarding(DocumentClosing closing) {
     return closing == DocumentClosing::DiscardChanges;
 }
@@ -53,9 +67,11 @@ private:
 class Win32OfficeBinding final : public OfficeBinding {
 public:
     std::unique_ptr<OfficeApplication> Attach(const QString& app) override {
-        const std::wstring progId = app.toStdWString();
+        const std::optional<OfficeKind> kind = OfficeKindOfApp(app);
+        if (!kind)
+            return nullptr;
         std::unique_ptr<win32::OfficeAutomation> automation =
-            win32::OfficeAutomation::Attach(progId, win32::KindOfApplication(progId));
+            win32::OfficeAutomation::Attach(app.toStdWString(), AutomationKind(*kind));
         if (!automation)
             return nullptr;
         return std::make_unique<Win32OfficeApplication>(std::move(automation));
@@ -64,7 +80,7 @@ public:
 
 }  // namespace
 
-OfficeBinding& PlatformOfficeBinding() {
+OfficeBinding& SystemOfficeBinding() {
     static Win32OfficeBinding binding;
     return binding;
 }

@@ -3,10 +3,13 @@
 #include "platform/win32/window_events.h"
 #include "platform/win32/window_ids.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace kd {
 namespace {
 
-// Each report is handed on as the last thing done: the receiver may destroy the reports.
+// Each report is handed on as the last thing done: the receiver may stop the reports.
 class Win32WindowReports final : public WindowReports, private win32::WindowEventReceiver {
 public:
     void StartCBTHook(WindowReportReceiver* receiver, const QString& officeWindowClass) override {
@@ -30,10 +33,20 @@ private:
     win32::WindowEventWatcher watcher_;
 };
 
+// Ends the platform's watcher with the application object, on the thread that started it.
+class PlatformReportsHolder final : public QObject {
+public:
+    explicit PlatformReportsHolder(QObject* application) : QObject(application) {}
+    Win32WindowReports Reports;
+};
+
 }  // namespace
 
-std::unique_ptr<WindowReports> MakeWindowReports() {
-    return std::make_unique<Win32WindowReports>();
+WindowReports& SystemWindowReports() {
+    static QPointer<PlatformReportsHolder> holder;
+    if (!holder)
+        holder = new PlatformReportsHolder(QCoreApplication::instance());
+    return holder->Reports;
 }
 
 }  // namespace kd

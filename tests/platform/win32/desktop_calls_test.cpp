@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(DesktopCallsTest, FindsTheTitledMainWindowBelowTheUntitledAndTheDialog) {
-    const HWND found = FindTitledWindowOfClass(class_);
+    const HWND found = FindTitledWindowOfClass(class_).value_or(nullptr);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(WindowTitle(found), title_);
     EXPECT_EQ(WindowClassName(found), class_);
@@ -49,8 +49,9 @@ TEST_F(DesktopCallsTest, FindsTheTitledMainWindowBelowTheUntitledAndTheDialog) {
     const HWND any = FindWindowOfClass(class_);
     EXPECT_EQ(WindowClassName(any), class_);
 
-    EXPECT_EQ(FindTitledWindowOfClass(class_ + L"x"), nullptr);
-    EXPECT_EQ(FindTitledWindowOfClass(L"kdoffice" + class_.substr(8)), nullptr) << "case counts";
+    EXPECT_EQ(FindTitledWindowOfClass(class_ + L"x"), std::optional<HWND>(nullptr));
+    EXPECT_EQ(FindTitledWindowOfClass(L"kdoffice" + class_.substr(8)), std::optional<HWND>(nullptr))
+        << "case counts";
     EXPECT_EQ(FindWindowOfClass(class_ + L"x"), nullptr);
 }
 
@@ -66,7 +67,7 @@ TEST_F(DesktopCallsTest, OnlyUnownedTopLevelWindowsAreMainWindows) {
 }
 
 TEST_F(DesktopCallsTest, MovedWindowReadsBackAtItsNewRectangle) {
-    const HWND window = FindTitledWindowOfClass(class_);
+    const HWND window = FindTitledWindowOfClass(class_).value_or(nullptr);
     const PixelRect outer{362, 0, 1558, 1040};
 
     ASSERT_TRUE(MoveWindowTo(window, outer));
@@ -74,7 +75,7 @@ TEST_F(DesktopCallsTest, MovedWindowReadsBackAtItsNewRectangle) {
 }
 
 TEST_F(DesktopCallsTest, WindowThatIsGoneCannotBeMovedOrMeasured) {
-    const HWND window = FindTitledWindowOfClass(class_);
+    const HWND window = FindTitledWindowOfClass(class_).value_or(nullptr);
     ASSERT_EQ(RequestCloseOfWindowsTitled(title_), 1);
     ASSERT_EQ(peer_.WaitForExit(), 0u);
 
@@ -95,7 +96,7 @@ TEST_F(DesktopCallsTest, CloseByTitleAsksOnlyWindowsOfThatTitle) {
 }
 
 TEST_F(DesktopCallsTest, RestoredWindowIsNoLongerMinimised) {
-    const HWND window = FindTitledWindowOfClass(class_);
+    const HWND window = FindTitledWindowOfClass(class_).value_or(nullptr);
     ::SendMessageW(window, kPeerMinimise, 0, 0);
     ASSERT_TRUE(::IsIconic(window));
 
@@ -107,7 +108,7 @@ TEST_F(DesktopCallsTest, RestoredWindowIsNoLongerMinimised) {
 // with nobody when one process hands it to another, and the window manager's late answers to that
 // may restack the windows again, so only this first raise is checked, and no focus.
 TEST_F(DesktopCallsTest, BroughtToFrontWindowIsOnTop) {
-    const HWND peerWindow = FindTitledWindowOfClass(class_);
+    const HWND peerWindow = FindTitledWindowOfClass(class_).value_or(nullptr);
     WNDCLASSW description{};
     description.lpfnWndProc = ::DefWindowProcW;
     description.hInstance = ::GetModuleHandleW(nullptr);
