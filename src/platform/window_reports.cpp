@@ -1,5 +1,8 @@
 #include "platform/window_reports.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <utility>
 
 namespace kd {
@@ -7,7 +10,23 @@ namespace {
 
 WindowReports* installedReports = nullptr;
 
+// Ends the platform's watcher with the application object, while its event loop's machinery is
+// still there.
+class PlatformReportsHolder final : public QObject {
+public:
+    explicit PlatformReportsHolder(QObject* application)
+        : QObject(application), Reports(MakePlatformWindowReports()) {}
+    const std::unique_ptr<WindowReports> Reports;
+};
+
 }  // namespace
+
+WindowReports& SystemWindowReports() {
+    static QPointer<PlatformReportsHolder> holder;
+    if (!holder)
+        holder = new PlatformReportsHolder(QCoreApplication::instance());
+    return *holder->Reports;
+}
 
 WindowReports& CurrentWindowReports() {
     return installedReports ? *installedReports : SystemWindowReports();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace kd {
 
 class WindowReportReceiver {
@@ -37,6 +39,8 @@ public:
 // The watcher of this platform's window system (one that never reports when there is none), made
 // on first use and ended with the application object.
 WindowReports& SystemWindowReports();
+// A new watcher of this platform's window system; the platform's own folder makes it.
+std::unique_ptr<WindowReports> MakePlatformWindowReports();
 // What the practical test window uses: the system's unless a replacement is installed.
 WindowReports& CurrentWindowReports();
 // Installs a replacement (nullptr puts the system's back) and returns the one it replaced.

@@ -1,8 +1,6 @@
 #include "platform/linux/x11_window_reports.h"
 
 // Qt's headers before Xlib's, whose macros (Bool, Status) they cannot take.
-#include <QCoreApplication>
-#include <QPointer>
 #include <QRect>
 #include <QSocketNotifier>
 
@@ -338,23 +336,8 @@ void X11WindowReports::DllMoveSizeStop() {
     watcher_->SetMoveSizeReports(false);
 }
 
-namespace {
-
-// Ends the platform's watcher with the application object, while its event loop's machinery is
-// still there.
-class PlatformReportsHolder final : public QObject {
-public:
-    explicit PlatformReportsHolder(QObject* application) : QObject(application) {}
-    X11WindowReports Reports;
-};
-
-}  // namespace
-
-WindowReports& SystemWindowReports() {
-    static QPointer<PlatformReportsHolder> holder;
-    if (!holder)
-        holder = new PlatformReportsHolder(QCoreApplication::instance());
-    return holder->Reports;
+std::unique_ptr<WindowReports> MakePlatformWindowReports() {
+    return std::make_unique<X11WindowReports>();
 }
 
 }  // namespace kd

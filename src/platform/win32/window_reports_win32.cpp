@@ -3,9 +3,6 @@
 #include "platform/win32/window_events.h"
 #include "platform/win32/window_ids.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
 namespace kd {
 namespace {
 
@@ -33,20 +30,10 @@ private:
     win32::WindowEventWatcher watcher_;
 };
 
-// Ends the platform's watcher with the application object, on the thread that started it.
-class PlatformReportsHolder final : public QObject {
-public:
-    explicit PlatformReportsHolder(QObject* application) : QObject(application) {}
-    Win32WindowReports Reports;
-};
-
 }  // namespace
 
-WindowReports& SystemWindowReports() {
-    static QPointer<PlatformReportsHolder> holder;
-    if (!holder)
-        holder = new PlatformReportsHolder(QCoreApplication::instance());
-    return holder->Reports;
+std::unique_ptr<WindowReports> MakePlatformWindowReports() {
+    return std::make_unique<Win32WindowReports>();
 }
 
 }  // namespace kd
