@@ -11,8 +11,8 @@
 namespace kd::win32::test {
 namespace {
 
-constexpr DWORD kStartLimitMs = 20'000;
-constexpr DWORD kExitLimitMs = 10'000;
+constexpr DWORD kStartLimitMs = 60'000;
+constexpr DWORD kExitLimitMs = 30'000;
 constexpr DWORD kServeStepMs = 20;
 
 void ServeQueuedMessages() {

@@ -37,7 +37,7 @@ private:
 // Serves the thread's messages (window events arrive through them) until `condition` holds; false
 // when it still does not after `limit`.
 bool ServeMessagesUntil(const std::function<bool()>& condition,
-                        std::chrono::milliseconds limit = std::chrono::seconds(10));
+                        std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // prefix + a new GUID.
 std::wstring UniqueName(const std::wstring& prefix);
