@@ -1,5 +1,6 @@
-// Start-up and page-switch times of the main window on the demo exam. Every run is a fresh process
-// (this executable in its child mode), so start-up includes loading the libraries.
+// Start-up and page-switch times of the main window on the demo exam, next to the start-up of a
+// process that shows one plain window. Every run is a fresh process (this executable in its child
+// mode), so start-up includes loading the libraries.
 #include "common/exception_handler.h"
 #include "common/font_config.h"
 #include "common/message_box.h"
@@ -9,49 +10,65 @@
 #include "flow/examinee_page.h"
 #include "flow/main_window.h"
 #include "flow/notes_page.h"
+#include "wbui/page_browser.h"
 #include "wbui/web_engine_setup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 using namespace Qt::StringLiterals;
+using Clock = std::chrono::steady_clock;
 
-// Waits for the first paint of a widget and notes the time of it.
-class FirstPaint : public QObject {
+constexpr int kChildTimeoutMs = 60000;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The time of the first paint of each widget it is given, taken as the paint event arrives.
+class PaintWatch : public QObject {
 public:
-    explicit FirstPaint(QWidget* widget) { widget->installEventFilter(this); }
-    bool Painted() const { return painted_; }
-    std::chrono::steady_clock::time_point At() const { return at_; }
+    explicit PaintWatch(std::function<void()> painted) : painted_(std::move(painted)) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    void Watch(const QWidget* widget) { firstPaints_.insert(widget, std::nullopt); }
+    std::optional<Clock::time_point> FirstPaintOf(const QWidget* widget) const {
+        return firstPaints_.value(widget);
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
-            at_ = std::chrono::steady_clock::now();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto found = firstPaints_.find(static_cast<QWidget*>(watched));
+        if (found != firstPaints_.end() && !found.value()) {
+            found.value() = Clock::now();
+            painted_();
         }
         return false;
     }
 
 private:
-    bool painted_ = false;
-    std::chrono::steady_clock::time_point at_;
+    QHash<const QWidget*, std::optional<Clock::time_point>> firstPaints_;
+    std::function<void()> painted_;
 };
-
-double Milliseconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 void FillExamineePage(QWidget* page) {
     page->findChild<QLineEdit*>(u"KaiCdEdt"_s)->setText(u"12345"_s);
@@ -67,7 +84,20 @@ void FillExamineePage(QWidget* page) {
     page->findChild<QRadioButton*>(u"WoManRdo"_s)->setChecked(true);
 }
 
-// Child mode: prints "first-frame page-switch" in milliseconds and ends.
+// Runs the event loop until `done` holds; false when the child's time is up first.
+bool RunUntil(const std::function<bool()>& done, QEventLoop& loop) {
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(kChildTimeoutMs);
+    while (!done() && limit.isActive())
+        loop.exec();
+    return done();
+}
+
+// Child mode: prints "first-frame notes-ready page-switch" in milliseconds and ends. The first
+// frame is the main window and the examinee page in front of it, both painted; notes ready is the
+// moment the notes page's browser has loaded its page; both are counted from the process start.
 int RunChild(int argc, char** argv, const QString& examFolder, qint64 startedAtNs) {
     kd::UseJapaneseFontAliases();
     kd::PrepareWebEngine();
@@ -75,49 +105,75 @@ int RunChild(int argc, char** argv, const QString& examFolder, qint64 startedAtN
     kd::InstallExceptionHandler();
     kd::SetProgramFolder(examFolder);
     kd::RecordingMessagePresenter boxes;
+    const Clock::time_point started{std::chrono::nanoseconds(startedAtNs)};
+
     kd::TfrmKDBG0010 window(kd::StartOptions{u"1"_s, true, false});
-    FirstPaint mainPainted(&window);
+    QEventLoop loop;
+    PaintWatch paints([&] { loop.quit(); });
+    paints.Watch(&window);
+    std::optional<Clock::time_point> notesLoaded;
     window.show();
-    QTest::qWaitFor([&] { return mainPainted.Painted() && window.PrintKbn == 20; }, 30000);
-    const auto started =
-        std::chrono::steady_clock::time_point(std::chrono::nanoseconds(startedAtNs));
+    // Queued behind the first activation, which the show has queued: the pages exist then, and
+    // nothing has been painted or loaded yet.
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            paints.Watch(window.PriFrmKDTP0020);
+            auto* browser = window.PriFrmKDTP0030->findChild<kd::PageBrowser*>(u"WebBrowser"_s);
+            QObject::connect(browser, &kd::PageBrowser::LoadFinished, &loop, [&] {
+                notesLoaded = Clock::now();
+                loop.quit();
+            });
+        },
+        Qt::QueuedConnection);
+    const auto firstFrame = [&]() -> std::optional<Clock::time_point> {
+        const auto main = paints.FirstPaintOf(&window);
+        const auto page = paints.FirstPaintOf(window.PriFrmKDTP0020);
+        if (!main || !page)
+            return std::nullopt;
+        return std::max(*main, *page);
+    };
+    if (!RunUntil([&] { return firstFrame().has_value(); }, loop))
+        return 1;
+    // A candidate needs seconds for the examinee page; the click comes once the notes are loaded.
+    if (!RunUntil([&] { return notesLoaded.has_value(); }, loop))
+        return 1;
 
     FillExamineePage(window.PriFrmKDTP0020);
-    FirstPaint notesPainted(window.PriFrmKDTP0030);
-    const auto clicked = std::chrono::steady_clock::now();
+    paints.Watch(window.PriFrmKDTP0030);
+    const auto clicked = Clock::now();
     window.PriFrmKDTP0020->NextBtnClick();
-    QTest::qWaitFor([&] { return notesPainted.Painted(); }, 30000);
-    for (const auto& shown : boxes.Messages()) {
+    if (!RunUntil([&] { return paints.FirstPaintOf(window.PriFrmKDTP0030).has_value(); }, loop))
+        return 1;
+    for (const auto& shown : boxes.Messages())
         std::fprintf(stderr, "message: %s\n", qPrintable(shown.Content.Text));
-    }
 
-    std::printf("%f %f\n", Milliseconds(mainPainted.At() - started),
-                Milliseconds(notesPainted.At() - clicked));
+    std::printf("%f %f %f\n", Milliseconds(*firstFrame() - started),
+                Milliseconds(*notesLoaded - started),
+                Milliseconds(*paints.FirstPaintOf(window.PriFrmKDTP0030) - clicked));
     window.CloseFlg = true;
     window.close();
     return 0;
 }
 
-struct Timings {
-    double FirstFrame = 0;
-    double PageSwitch = 0;
-};
-
-Timings RunOnce(const QString& self, const QString& examFolder) {
+// Starts `program` with `arguments` followed by the start time, and returns the figures it
+// prints; empty when it failed.
+QList<double> RunTimed(const QString& program, QStringList arguments) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     child.setProcessEnvironment(environment);
-    const auto started = std::chrono::steady_clock::now();
-    child.start(self, {u"--child"_s, examFolder,
-                       QString::number(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                           started.time_since_epoch())
-                                           .count())});
-    child.waitForFinished(60000);
-    const QStringList figures = QString::fromUtf8(child.readAllStandardOutput()).split(u' ');
-    if (figures.size() < 2)
+    const auto started = Clock::now();
+    arguments << QString::number(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count());
+    child.start(program, arguments);
+    if (!child.waitForFinished(kChildTimeoutMs) || child.exitCode() != 0)
         return {};
-    return {figures[0].toDouble(), figures[1].toDouble()};
+    QList<double> figures;
+    for (const QString& figure :
+         QString::fromUtf8(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts))
+        figures << figure.toDouble();
+    return figures;
 }
 
 QString& ExamFolder() {
@@ -135,25 +191,97 @@ QString& Self() {
     return self;
 }
 
-void BM_FirstFrame(benchmark::State& state) {
-    for (auto _ : state)
-        state.SetIterationTime(RunOnce(Self(), ExamFolder()).FirstFrame / 1000.0);
+struct Timings {
+    double FirstFrame = 0;
+    double NotesReady = 0;
+    double PageSwitch = 0;
+};
+
+std::optional<Timings> RunMainWindow() {
+    const QList<double> figures = RunTimed(Self(), {u"--child"_s, ExamFolder()});
+    if (figures.size() != 3)
+        return std::nullopt;
+    return Timings{figures[0], figures[1], figures[2]};
 }
-BENCHMARK(BM_FirstFrame)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9);
+
+std::optional<double> RunBareWindow() {
+    const QList<double> figures = RunTimed(QStringLiteral(KD_BARE_WINDOW), {});
+    if (figures.size() != 1)
+        return std::nullopt;
+    return figures[0];
+}
+
+void BM_BareWindowFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::optional<double> bare = RunBareWindow();
+        if (!bare) {
+            state.SkipWithError("the bare window did not paint");
+            return;
+        }
+        state.SetIterationTime(*bare / 1000.0);
+    }
+}
+
+// The bare window's median, measured once per run of this benchmark.
+std::optional<double> BareWindowReference() {
+    static const std::optional<double> reference = []() -> std::optional<double> {
+        QList<double> runs;
+        for (int run = 0; run < 9; ++run) {
+            const std::optional<double> bare = RunBareWindow();
+            if (!bare)
+                return std::nullopt;
+            runs << *bare;
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    }();
+    return reference;
+}
+
+void BM_FirstFrame(benchmark::State& state) {
+    const std::optional<double> bare = BareWindowReference();
+    for (auto _ : state) {
+        const std::optional<Timings> ours = RunMainWindow();
+        if (!bare || !ours) {
+            state.SkipWithError("a child did not finish");
+            return;
+        }
+        state.SetIterationTime(ours->FirstFrame / 1000.0);
+        state.counters["bare_ms"] = *bare;
+        state.counters["ratio"] = ours->FirstFrame / *bare;
+    }
+}
+
+void BM_NotesPageReady(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::optional<Timings> ours = RunMainWindow();
+        if (!ours) {
+            state.SkipWithError("the child did not finish");
+            return;
+        }
+        state.SetIterationTime(ours->NotesReady / 1000.0);
+    }
+}
 
 void BM_ExamineeToNotesPage(benchmark::State& state) {
-    for (auto _ : state)
-        state.SetIterationTime(RunOnce(Self(), ExamFolder()).PageSwitch / 1000.0);
+    for (auto _ : state) {
+        const std::optional<Timings> ours = RunMainWindow();
+        if (!ours) {
+            state.SkipWithError("the child did not finish");
+            return;
+        }
+        state.SetIterationTime(ours->PageSwitch / 1000.0);
+    }
 }
-BENCHMARK(BM_ExamineeToNotesPage)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9);
+
+void Register(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+}
+
+BENCHMARK(BM_BareWindowFirstFrame)->Apply(Register);
+BENCHMARK(BM_FirstFrame)->Apply(Register);
+BENCHMARK(BM_NotesPageReady)->Apply(Register);
+BENCHMARK(BM_ExamineeToNotesPage)->Apply(Register);
 
 }  // namespace
 

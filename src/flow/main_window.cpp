@@ -27,6 +27,7 @@
 #include "package/answer_package_steps.h"
 #include "platform/display_screen.h"
 #include "platform/program_launcher.h"
+#include "wbui/page_browser.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -147,11 +148,24 @@ void TfrmKDBG0010::FirstActivation() {
         header_->DrawStepHeader(QStringLiteral("0"), PrintKbn);
     header_->DrawHeaderImages();
     PlaceBand();
+    // The browser engine is the largest part of the start; the first page does not wait for it.
+    auto engineDeferral = std::make_unique<BrowserEngineDeferral>();
     CreatePages(linkagePending);
     if (linkagePending)
         CreateLinkagePage();
     DrawStepHeader();
     FirstFlg = false;
+    EndAfterFirstPaint(std::move(engineDeferral), VisibleWindows());
+}
+
+QList<QWidget*> TfrmKDBG0010::VisibleWindows() {
+    QList<QWidget*> windows{this};
+    for (StagePage* page : {Page(StagePageId::Linkage), Page(StagePageId::Examinee),
+                            Page(StagePageId::Notes), Page(StagePageId::Start)}) {
+        if (page && page->IsPageVisible())
+            windows << page;
+    }
+    return windows;
 }
 
 void TfrmKDBG0010::CreatePages(bool linkagePending) {

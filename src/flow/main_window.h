@@ -66,6 +66,7 @@ private:
     void FirstActivation();
     void CreatePages(bool linkagePending);
     void CreateLinkagePage();
+    QList<QWidget*> VisibleWindows();
     void PlaceBand();
     void Place(StagePage* page) const;
     StagePage* Page(StagePageId id) const;

@@ -6,11 +6,11 @@
 #include "controls/widget_helpers.h"
 #include "flow/notes_pages.h"
 #include "flow/page_placement.h"
+#include "wbui/page_browser.h"
 #include "wbui/wb_container.h"
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QWebEngineView>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -58,7 +58,7 @@ NotesPageControls BuildNotesPage(QWidget* page, int dpi) {
                       u"その後、[≫]ボタンをクリックしてください。"_s, kPageFont);
     controls.MidashiTitle2Lbl->move(instructionLeft, ScaleForDpi(kInstruction2Top, dpi));
 
-    controls.WebBrowser = new QWebEngineView(page);
+    controls.WebBrowser = new PageBrowser(page);
     controls.WebBrowser->setObjectName(u"WebBrowser"_s);
     controls.WebBrowser->setAccessibleName(u"注意事項"_s);
     controls.WebBrowser->setGeometry(Scaled(kBrowserRect, dpi));

@@ -5,11 +5,11 @@
 #include <optional>
 
 class QLabel;
-class QWebEngineView;
 class QWidget;
 
 namespace kd {
 
+class PageBrowser;
 class TWBContainer;
 class TplButton;
 
@@ -17,7 +17,7 @@ struct NotesPageControls {
     QLabel* TitleLbl = nullptr;
     QLabel* MidashiTitle1Lbl = nullptr;
     QLabel* MidashiTitle2Lbl = nullptr;
-    QWebEngineView* WebBrowser = nullptr;
+    PageBrowser* WebBrowser = nullptr;
     TplButton* BackBtn = nullptr;
     TplButton* NextBtn = nullptr;
 };

@@ -1,22 +1,20 @@
 #include "knowledge/question_overlay.h"
 
 #include "common/program_folder.h"
+#include "wbui/page_browser.h"
 
 #include <QDir>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace kd {
 
-QuestionOverlay::QuestionOverlay(QWebEngineView* browser, QWidget* overlay)
+QuestionOverlay::QuestionOverlay(PageBrowser* browser, QWidget* overlay)
     : browser_(browser), overlay_(overlay) {}
 
 void QuestionOverlay::PageLoaded(int zoomRitu) {
     if (!browser_)
         return;
-    QWebEnginePage* page = browser_->page();
-    page->runJavaScript(ZoomScript(zoomRitu));
-    page->runJavaScript(FolderNameScript(QDir(ProgramFolder()).dirName()));
+    browser_->RunJavaScript(ZoomScript(zoomRitu));
+    browser_->RunJavaScript(FolderNameScript(QDir(ProgramFolder()).dirName()));
     Place();
 }
 
@@ -26,7 +24,7 @@ void QuestionOverlay::Place() {
     overlay_->setGeometry(OverlayGeometry(browser_->geometry(), bars_));
     overlay_->raise();
     QPointer<QuestionOverlay> guard(this);
-    browser_->page()->runJavaScript(ScrollBarsScript(), [guard](const QVariant& result) {
+    browser_->RunJavaScript(ScrollBarsScript(), [guard](const QVariant& result) {
         if (!guard || !guard->browser_ || !guard->overlay_)
             return;
         const QVariantList sizes = result.toList();

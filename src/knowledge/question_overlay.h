@@ -7,16 +7,17 @@
 #include <QObject>
 #include <QPointer>
 
-class QWebEngineView;
 class QWidget;
 
 namespace kd {
+
+class PageBrowser;
 
 class QuestionOverlay : public QObject {
     Q_OBJECT
 
 public:
-    QuestionOverlay(QWebEngineView* browser, QWidget* overlay);
+    QuestionOverlay(PageBrowser* browser, QWidget* overlay);
 
     // Page loaded: the zoom as the body's style, the program folder's name as text, the overlay.
     void PageLoaded(int zoomRitu);
@@ -29,7 +30,7 @@ Q_SIGNALS:
     void Placed();
 
 private:
-    QPointer<QWebEngineView> browser_;
+    QPointer<PageBrowser> browser_;
     QPointer<QWidget> overlay_;
     PageScrollBars bars_;
 };

@@ -35,7 +35,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
-#include <QWebEngineView>
 #include <QWheelEvent>
 
 namespace kd {
@@ -69,7 +68,7 @@ TfrmKDMainT::TfrmKDMainT(QWidget* owner, const QString& buKbn, std::optional<int
     overlay_ =
         std::make_unique<QuestionOverlay>(controls_.QuestionBrowser, controls_.NkTransparent);
     connect(overlay_.get(), &QuestionOverlay::Placed, this, &TfrmKDMainT::PageLoaded);
-    connect(controls_.QuestionBrowser, &QWebEngineView::loadFinished, this,
+    connect(controls_.QuestionBrowser, &PageBrowser::LoadFinished, this,
             &TfrmKDMainT::DocumentComplete);
 
     ExamClockActions actions;
@@ -88,7 +87,7 @@ TfrmKDMainT::~TfrmKDMainT() {
     qApp->removeEventFilter(this);
     // The page goes first, while every control its callbacks reach still exists.
     fWBContainer.reset();
-    QWebEngineView* browser = controls_.QuestionBrowser;
+    PageBrowser* browser = controls_.QuestionBrowser;
     controls_.QuestionBrowser = nullptr;
     delete browser;
 }
@@ -425,7 +424,7 @@ void TfrmKDMainT::ZoomClick(ZoomButton button) {
 }
 
 void TfrmKDMainT::ApplyZoom() {
-    controls_.QuestionBrowser->page()->runJavaScript(ZoomScript(ZoomRitu));
+    controls_.QuestionBrowser->RunJavaScript(ZoomScript(ZoomRitu));
     UpdateOverlay();
     controls_.QuestionBrowser->setFocus();
 }
@@ -548,7 +547,7 @@ bool TfrmKDMainT::eventFilter(QObject* watched, QEvent* event) {
             if (watched == controls_.NkTransparent) {
                 const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
                 const int notches = qMax(1, qAbs(delta) / QWheelEvent::DefaultDeltasPerStep);
-                controls_.QuestionBrowser->page()->runJavaScript(
+                controls_.QuestionBrowser->RunJavaScript(
                     ScrollLinesScript(delta > 0 ? -notches : notches));
             }
             return true;

@@ -8,6 +8,7 @@
 #include "controls/widget_helpers.h"
 #include "knowledge/answer_sheet_rows.h"
 #include "knowledge/test_window_rules.h"
+#include "wbui/page_browser.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,7 +20,6 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -185,7 +185,7 @@ KnowledgeWindowControls BuildKnowledgeWindow(QWidget* window, int dpi,
     main->addWidget(tools);
     c.QuestionArea = new QWidget(c.MainPnl);
     c.QuestionArea->setObjectName(u"QuestionArea"_s);
-    c.QuestionBrowser = new QWebEngineView(c.QuestionArea);
+    c.QuestionBrowser = new PageBrowser(c.QuestionArea);
     c.QuestionBrowser->setObjectName(u"QuestionBrowser"_s);
     c.QuestionBrowser->setAccessibleName(u"問題"_s);
     c.NkTransparent = new TNkTransparent(c.QuestionArea);

@@ -11,12 +11,12 @@ class QLabel;
 class QScrollArea;
 class QSplitter;
 class QTreeWidget;
-class QWebEngineView;
 class QWidget;
 
 namespace kd {
 
 class AnswerSheetRows;
+class PageBrowser;
 class TNkTransparent;
 class TestHeader;
 class TplButton;
@@ -35,7 +35,7 @@ struct KnowledgeWindowControls {
     TplButton* BackBtn = nullptr;
     TplButton* NextBtn = nullptr;
     QWidget* QuestionArea = nullptr;  // holds the browser and the overlay on it
-    QWebEngineView* QuestionBrowser = nullptr;
+    PageBrowser* QuestionBrowser = nullptr;
     TNkTransparent* NkTransparent = nullptr;
     QWidget* KaitoPnl = nullptr;
     QScrollArea* KaitoScrollBox = nullptr;

@@ -30,7 +30,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
-#include <QWebEngineView>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -76,7 +75,7 @@ TfrmKDMainZ::~TfrmKDMainZ() {
     HookStop();
     // The page goes first, while every control its callbacks reach still exists.
     fWBContainer.reset();
-    QWebEngineView* browser = controls_.QuestionBrowser;
+    PageBrowser* browser = controls_.QuestionBrowser;
     controls_.QuestionBrowser = nullptr;
     delete browser;
 }
@@ -87,7 +86,7 @@ bool TfrmKDMainZ::ShikenTimeOutFlg() const {
 
 void TfrmKDMainZ::ConnectControls() {
     const PracticalWindowControls& c = controls_;
-    connect(c.QuestionBrowser, &QWebEngineView::loadFinished, this, &TfrmKDMainZ::DocumentComplete);
+    connect(c.QuestionBrowser, &PageBrowser::LoadFinished, this, &TfrmKDMainZ::DocumentComplete);
     connect(c.PrintCmb, &QComboBox::activated, this, &TfrmKDMainZ::PrintCmbSelect);
     connect(c.BackBtn, &TplButton::OnClick, this, &TfrmKDMainZ::BackBtnClick);
     connect(c.NextBtn, &TplButton::OnClick, this, &TfrmKDMainZ::NextBtnClick);

@@ -15,9 +15,9 @@
 #include "practical/viewer/icon_button.h"
 #include "practical/viewer/sample_window.h"
 #include "practical/viewer/viewer_pane.h"
+#include "wbui/page_browser.h"
 
 #include <QCursor>
-#include <QWebEngineView>
 #include <QWindow>
 
 #include <variant>
@@ -140,14 +140,14 @@ void TfrmKDMainZ::RunStep(const ArrangementStep& step) {
             } else if constexpr (std::is_same_v<T, SaveScroll>) {
                 int& saved = s.Slot == ScrollSlot::MovWBScY ? MovWBScY : PreWBScY;
                 QPointer<TfrmKDMainZ> guard(this);
-                controls_.QuestionBrowser->page()->runJavaScript(
-                    SaveScrollScript(SlotName(s.Slot)), [guard, &saved](const QVariant& value) {
-                        if (guard)
-                            saved = value.toInt();
-                    });
+                controls_.QuestionBrowser->RunJavaScript(SaveScrollScript(SlotName(s.Slot)),
+                                                         [guard, &saved](const QVariant& value) {
+                                                             if (guard)
+                                                                 saved = value.toInt();
+                                                         });
             } else if constexpr (std::is_same_v<T, RestoreScroll>) {
                 const int saved = s.Slot == ScrollSlot::MovWBScY ? MovWBScY : PreWBScY;
-                controls_.QuestionBrowser->page()->runJavaScript(
+                controls_.QuestionBrowser->RunJavaScript(
                     RestoreScrollScript(SlotName(s.Slot), saved));
             } else if constexpr (std::is_same_v<T, WindowCall>) {
                 RunWindowCall(s);

@@ -9,12 +9,12 @@
 #include "controls/widget_helpers.h"
 #include "practical/viewer/icon_button.h"
 #include "practical/viewer/viewer_pane.h"
+#include "wbui/page_browser.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -161,7 +161,7 @@ void BuildQuestionPane(PracticalWindowControls& c, int dpi) {
 
     c.QuestionArea = new QWidget(content);
     c.QuestionArea->setObjectName(u"QuestionArea"_s);
-    c.QuestionBrowser = new QWebEngineView(c.QuestionArea);
+    c.QuestionBrowser = new PageBrowser(c.QuestionArea);
     c.QuestionBrowser->setObjectName(u"QuestionBrowser"_s);
     c.QuestionBrowser->setAccessibleName(u"問題"_s);
     c.NkTransparent = new TNkTransparent(c.QuestionArea);

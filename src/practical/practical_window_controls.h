@@ -11,12 +11,12 @@
 
 class QComboBox;
 class QLabel;
-class QWebEngineView;
 class QWidget;
 
 namespace kd {
 
 class IconButton;
+class PageBrowser;
 class TNkTransparent;
 class TestHeader;
 class TplButton;
@@ -52,7 +52,7 @@ struct PracticalWindowControls {
     TplButton* BackBtn = nullptr;
     TplButton* NextBtn = nullptr;
     QWidget* QuestionArea = nullptr;  // holds the browser and the overlay on it
-    QWebEngineView* QuestionBrowser = nullptr;
+    PageBrowser* QuestionBrowser = nullptr;
     TNkTransparent* NkTransparent = nullptr;
 
     TplLabel* ShiagariTitleLbl = nullptr;

@@ -11,7 +11,6 @@
 #include "wbui/wb_container.h"
 
 #include <QComboBox>
-#include <QWebEngineView>
 #include <QWheelEvent>
 
 namespace kd {
@@ -86,7 +85,7 @@ void TfrmKDMainZ::ZoomClick(ZoomButton button) {
 }
 
 void TfrmKDMainZ::ApplyZoom() {
-    controls_.QuestionBrowser->page()->runJavaScript(ZoomScript(ZoomRitu));
+    controls_.QuestionBrowser->RunJavaScript(ZoomScript(ZoomRitu));
     UpdateOverlay();
     controls_.QuestionBrowser->setFocus();
 }
@@ -105,7 +104,7 @@ bool TfrmKDMainZ::Wheel(QObject* watched, QEvent* event) {
         return false;
     if (watched == controls_.NkTransparent) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        controls_.QuestionBrowser->page()->runJavaScript(ScrollLinesScript(delta > 0 ? -1 : 1));
+        controls_.QuestionBrowser->RunJavaScript(ScrollLinesScript(delta > 0 ? -1 : 1));
     }
     return true;
 }

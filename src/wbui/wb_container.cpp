@@ -1,30 +1,16 @@
 #include "wbui/wb_container.h"
 
 #include "wbui/local_pages.h"
-#include "wbui/local_pages_profile.h"
 
 #include <qdrawutil.h>
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace kd {
-namespace {
 
-const QString kStyleSheetScriptName = QStringLiteral("kd-host-style-sheet");
-
-}  // namespace
-
-TWBContainer::TWBContainer(QWebEngineView* hostedBrowser) : browser_(hostedBrowser) {
+TWBContainer::TWBContainer(PageBrowser* hostedBrowser) : browser_(hostedBrowser) {
     Q_ASSERT_X(hostedBrowser != nullptr, "TWBContainer", "a host needs its browser");
-    // Every page of the program must be in the local pages profile, whatever page it had.
-    if (browser_->page()->profile() != LocalPagesProfile())
-        browser_->setPage(new QWebEnginePage(LocalPagesProfile(), browser_));
     browser_->installEventFilter(this);
     connect(browser_, &QWidget::customContextMenuRequested, this, &TWBContainer::ShowPopupMenu);
     ApplyBorder();
@@ -37,9 +23,9 @@ TWBContainer::~TWBContainer() {
         return;
     browser_->removeEventFilter(this);
     browser_->setContentsMargins(0, 0, 0, 0);
-    browser_->setContextMenuPolicy(Qt::DefaultContextMenu);
-    browser_->page()->settings()->resetAttribute(QWebEngineSettings::ShowScrollBars);
-    RemoveStyleSheet();
+    browser_->SetCustomContextMenu(false);
+    browser_->SetShowScrollBars(true);
+    browser_->SetHostStyleSheet(QString());
 }
 
 void TWBContainer::SetUseCustomCtxMenu(bool useCustomCtxMenu) {
@@ -68,7 +54,7 @@ void TWBContainer::SetCSS(const QString& css) {
 }
 
 void TWBContainer::Navigate(const QString& filePath, const QString& fragment) {
-    browser_->load(LocalPageUrl(filePath, fragment));
+    browser_->Load(LocalPageUrl(filePath, fragment));
 }
 
 bool TWBContainer::eventFilter(QObject* watched, QEvent* event) {
@@ -87,32 +73,15 @@ void TWBContainer::ApplyBorder() {
 }
 
 void TWBContainer::ApplyScrollBars() {
-    browser_->page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, showScrollBars_);
+    browser_->SetShowScrollBars(showScrollBars_);
 }
 
 void TWBContainer::ApplyContextMenu() {
-    browser_->setContextMenuPolicy(useCustomCtxMenu_ ? Qt::CustomContextMenu
-                                                     : Qt::DefaultContextMenu);
+    browser_->SetCustomContextMenu(useCustomCtxMenu_);
 }
 
 void TWBContainer::ApplyStyleSheet() {
-    RemoveStyleSheet();
-    const QString styleSheet = HostStyleSheet(css_, allowTextSelection_);
-    if (styleSheet.isEmpty())
-        return;
-    QWebEngineScript script;
-    script.setName(kStyleSheetScriptName);
-    script.setSourceCode(StyleSheetScript(styleSheet));
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setRunsOnSubFrames(true);
-    browser_->page()->scripts().insert(script);
-}
-
-void TWBContainer::RemoveStyleSheet() {
-    QWebEngineScriptCollection& scripts = browser_->page()->scripts();
-    for (const QWebEngineScript& script : scripts.find(kStyleSheetScriptName))
-        scripts.remove(script);
+    browser_->SetHostStyleSheet(HostStyleSheet(css_, allowTextSelection_));
 }
 
 void TWBContainer::ShowPopupMenu(const QPoint& position) {

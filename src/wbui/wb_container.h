@@ -2,11 +2,12 @@
 // local pages it shows.
 #pragma once
 
+#include "wbui/page_browser.h"
+
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWebEngineView>
 
 namespace kd {
 
@@ -14,12 +15,12 @@ class TWBContainer : public QObject {
     Q_OBJECT
 
 public:
-    // hostedBrowser must exist; it is given a page of the local pages profile unless it has one.
-    explicit TWBContainer(QWebEngineView* hostedBrowser);
+    // hostedBrowser must exist.
+    explicit TWBContainer(PageBrowser* hostedBrowser);
     // Gives the browser back its plain look.
     ~TWBContainer() override;
 
-    QWebEngineView* HostedBrowser() const { return browser_; }
+    PageBrowser* HostedBrowser() const { return browser_; }
 
     // True: PopupMenu replaces the browser's context menu (nothing is shown without one).
     bool UseCustomCtxMenu() const { return useCustomCtxMenu_; }
@@ -50,10 +51,9 @@ private:
     void ApplyScrollBars();
     void ApplyContextMenu();
     void ApplyStyleSheet();
-    void RemoveStyleSheet();
     void ShowPopupMenu(const QPoint& position);
 
-    QPointer<QWebEngineView> browser_;
+    QPointer<PageBrowser> browser_;
     QPointer<QMenu> popupMenu_;
     bool useCustomCtxMenu_ = false;
     bool show3DBorder_ = true;

@@ -6,6 +6,7 @@
 #include "controls/tpl_button.h"
 #include "fixtures/exam_folder_fixture.h"
 #include "wbui/local_pages.h"
+#include "wbui/page_browser.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineView>
 #include <functional>
 
 namespace kd {
@@ -65,15 +65,15 @@ protected:
         return LocalPageUrl(exam_.FilePath(u"system/1/html/c/index%1.html"_s.arg(index)));
     }
 
-    static QWebEngineView* Browser(const QWidget& page) {
-        return Find<QWebEngineView>(page, u"WebBrowser"_s);
+    static PageBrowser* Browser(const QWidget& page) {
+        return Find<PageBrowser>(page, u"WebBrowser"_s);
     }
 
     // Runs `step` and waits until the browser has loaded notes page `index` of part 1.
     bool LoadsPage(const QWidget& page, int index, const std::function<void()>& step) {
-        QSignalSpy finished(Browser(page), &QWebEngineView::loadFinished);
+        QSignalSpy finished(Browser(page), &PageBrowser::LoadFinished);
         step();
-        return finished.wait(kPageTimeoutMs) && Browser(page)->url() == NotesUrl(index);
+        return finished.wait(kPageTimeoutMs) && Browser(page)->Url() == NotesUrl(index);
     }
 
     TestExamFolder exam_;
@@ -128,7 +128,7 @@ TEST_F(StagePagesTest, NotesPageStopsAtAMissingPage) {
     ASSERT_TRUE(LoadsPage(page, 2, [&] { Click(page, u"NextBtn"_s); }));
     Click(page, u"NextBtn"_s);
     EXPECT_EQ(actions_.Calls, QStringList{u"Next"_s}) << "page 4 lies beyond the gap";
-    EXPECT_EQ(Browser(page)->url(), NotesUrl(2));
+    EXPECT_EQ(Browser(page)->Url(), NotesUrl(2));
 }
 
 TEST_F(StagePagesTest, PagesAreSizedForTheDisplay) {

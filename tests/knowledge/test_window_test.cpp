@@ -10,6 +10,7 @@
 #include "flow/notes_window.h"
 #include "support/label_checks.h"
 #include "support/modal_script.h"
+#include "wbui/page_browser.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QWheelEvent>
 
 namespace kd {
@@ -59,14 +58,14 @@ protected:
         return window.findChild<QRadioButton*>(u"Setu%1RBtn%2"_s.arg(option).arg(row));
     }
 
-    static bool WaitForPage(QWebEngineView* browser, const QString& pathEnd) {
-        return QTest::qWaitFor([&] { return browser->url().path().endsWith(pathEnd); }, kWaitMs);
+    static bool WaitForPage(PageBrowser* browser, const QString& pathEnd) {
+        return QTest::qWaitFor([&] { return browser->Url().path().endsWith(pathEnd); }, kWaitMs);
     }
 
-    static QVariant Evaluate(QWebEngineView* browser, const QString& script) {
+    static QVariant Evaluate(PageBrowser* browser, const QString& script) {
         QVariant result;
         bool done = false;
-        browser->page()->runJavaScript(script, [&](const QVariant& value) {
+        browser->RunJavaScript(script, [&](const QVariant& value) {
             result = value;
             done = true;
         });
@@ -112,7 +111,7 @@ TEST_F(TestWindowTest, PackageTextThatLooksLikeMarkupIsShownAsTyped) {
 
 TEST_F(TestWindowTest, SubQuestionModeGoesThroughTheHeadingsToTheFirstSubQuestion) {
     auto window = Open();
-    auto* browser = window->findChild<QWebEngineView*>(u"QuestionBrowser"_s);
+    auto* browser = window->findChild<PageBrowser*>(u"QuestionBrowser"_s);
     auto* modes = window->findChild<QComboBox*>(u"PrintCmb"_s);
     ASSERT_EQ(modes->count(), 3);
     modes->setCurrentIndex(2);
@@ -141,7 +140,7 @@ TEST_F(TestWindowTest, OverlayLeavesTheScrollBarsFreeAndPassesFocusAndWheel) {
     page.close();
 
     auto window = Open();
-    auto* browser = window->findChild<QWebEngineView*>(u"QuestionBrowser"_s);
+    auto* browser = window->findChild<PageBrowser*>(u"QuestionBrowser"_s);
     auto* overlay = window->findChild<TNkTransparent*>(u"NkTransparent"_s);
     // Page loaded has set the zoom; the overlay follows the page's scroll bars right after.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -177,7 +176,7 @@ TEST_F(TestWindowTest, FolderNameReachesThePageAsText) {
     SetProgramFolder(link);
 
     auto window = Open();
-    auto* browser = window->findChild<QWebEngineView*>(u"QuestionBrowser"_s);
+    auto* browser = window->findChild<PageBrowser*>(u"QuestionBrowser"_s);
     QVariant text;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {

@@ -10,6 +10,7 @@
 #include "practical/practical_office.h"
 #include "practical/viewer/sample_window.h"
 #include "support/modal_script.h"
+#include "wbui/page_browser.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -73,20 +72,20 @@ protected:
 
     QString Screen(const QString& key) const { return Exam().Ini(kSetup, kScreen, key); }
 
-    static bool WaitForPage(QWebEngineView* browser, const QString& pathEnd,
+    static bool WaitForPage(PageBrowser* browser, const QString& pathEnd,
                             const QString& fragment = QString()) {
         return QTest::qWaitFor(
             [&] {
-                return browser->url().path().endsWith(pathEnd) &&
-                       browser->url().fragment() == fragment;
+                return browser->Url().path().endsWith(pathEnd) &&
+                       browser->Url().fragment() == fragment;
             },
             kWaitMs);
     }
 
-    static QVariant Evaluate(QWebEngineView* browser, const QString& script) {
+    static QVariant Evaluate(PageBrowser* browser, const QString& script) {
         QVariant result;
         bool done = false;
-        browser->page()->runJavaScript(script, [&](const QVariant& value) {
+        browser->RunJavaScript(script, [&](const QVariant& value) {
             result = value;
             done = true;
         });
@@ -180,7 +179,7 @@ TEST_F(PracticalWindowTest, TitlesAndFirstPageOfTheLastMode) {
     EXPECT_EQ(modes->count(), 2);
     EXPECT_EQ(modes->currentText(), u"問題別"_s);
     // With heading pages the by-question mode opens on the heading index.
-    EXPECT_TRUE(WaitForPage(window->findChild<QWebEngineView*>(u"QuestionBrowser"_s),
+    EXPECT_TRUE(WaitForPage(window->findChild<PageBrowser*>(u"QuestionBrowser"_s),
                             u"html/q/midashi/all/index.html"_s));
     EXPECT_TRUE(window->findChild<QWidget*>(u"BackBtn"_s)->isEnabled());
 }
@@ -223,7 +222,7 @@ TEST_F(PracticalWindowTest, MissingPagesEndTheProgramWithACodedMessage) {
 
 TEST_F(PracticalWindowTest, QuestionPagesFollowTheModeAndTheButtons) {
     auto window = Open();
-    auto* browser = window->findChild<QWebEngineView*>(u"QuestionBrowser"_s);
+    auto* browser = window->findChild<PageBrowser*>(u"QuestionBrowser"_s);
     auto* modes = window->findChild<QComboBox*>(u"PrintCmb"_s);
     // "設問別" is selected; the headings come first.
     EXPECT_TRUE(WaitForPage(browser, u"html/q/midashi/1/index.html"_s));
@@ -278,7 +277,7 @@ TEST_F(PracticalWindowTest, FolderNameReachesThePageAsText) {
     Exam().SetIni(kSetup, kBasic, u"問題別"_s, u"0"_s);
 
     auto window = Open();
-    auto* browser = window->findChild<QWebEngineView*>(u"QuestionBrowser"_s);
+    auto* browser = window->findChild<PageBrowser*>(u"QuestionBrowser"_s);
     QVariant text;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {

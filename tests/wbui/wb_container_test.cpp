@@ -29,8 +29,11 @@ class WBContainerTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        view_.resize(240, 160);
+        browser_.resize(240, 160);
     }
+
+    // The engine's own view inside the browser control.
+    QWebEngineView* View() const { return qobject_cast<QWebEngineView*>(browser_.View()); }
 
     QString Page(const QString& name, const QString& body) {
         return WriteTextFile(
@@ -42,7 +45,7 @@ protected:
     bool PixelsBecome(std::initializer_list<QPoint> points, QRgb color) {
         return QTest::qWaitFor(
             [&] {
-                const QImage image = view_.grab().toImage();
+                const QImage image = browser_.grab().toImage();
                 return std::all_of(points.begin(), points.end(),
                                    [&](QPoint point) { return image.pixel(point) == color; });
             },
@@ -50,28 +53,30 @@ protected:
     }
 
     QTemporaryDir dir_;
-    QWebEngineView view_;
+    PageBrowser browser_;
 };
 
 TEST_F(WBContainerTest, NewHostHasTheDefaultsAndABorderUntilItIsSwitchedOff) {
-    TWBContainer host(&view_);
+    TWBContainer host(&browser_);
     EXPECT_FALSE(host.UseCustomCtxMenu());
     EXPECT_TRUE(host.Show3DBorder());
     EXPECT_TRUE(host.ShowScrollBars());
     EXPECT_TRUE(host.AllowTextSelection());
     EXPECT_TRUE(host.CSS().isEmpty());
-    EXPECT_EQ(view_.contextMenuPolicy(), Qt::DefaultContextMenu) << "the browser's own menu";
-    EXPECT_TRUE(view_.page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
-    EXPECT_EQ(view_.page()->profile()->httpCacheType(), QWebEngineProfile::NoCache);
-    EXPECT_EQ(view_.page()->webChannel(), nullptr) << "no object of the program for page scripts";
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->contextMenuPolicy(), Qt::DefaultContextMenu) << "the browser's own menu";
+    EXPECT_TRUE(View()->page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+    EXPECT_EQ(View()->page()->profile(), QWebEngineProfile::defaultProfile());
+    EXPECT_EQ(View()->page()->profile()->httpCacheType(), QWebEngineProfile::NoCache);
+    EXPECT_EQ(View()->page()->webChannel(), nullptr) << "no object of the program for page scripts";
 
-    view_.show();
+    browser_.show();
     ASSERT_TRUE(NavigateAndWait(
         host, Page(u"red.html"_s, u"<body style=\"margin: 0; background: #ff0000\"></body>"_s)));
-    const QPoint last(view_.width() - 1, view_.height() - 1);
+    const QPoint last(browser_.width() - 1, browser_.height() - 1);
     const QPoint inset(k3DBorderWidth, k3DBorderWidth);
     ASSERT_TRUE(PixelsBecome({inset, last - inset}, kPageRed));
-    const QImage framed = view_.grab().toImage();
+    const QImage framed = browser_.grab().toImage();
     EXPECT_NE(framed.pixel(0, 0), kPageRed) << "the 3-D border surrounds the page";
     EXPECT_NE(framed.pixel(last), kPageRed);
 
@@ -82,29 +87,22 @@ TEST_F(WBContainerTest, NewHostHasTheDefaultsAndABorderUntilItIsSwitchedOff) {
     EXPECT_TRUE(host.AllowTextSelection());
 }
 
-TEST(WBContainerProfileTest, PageOfAnotherProfileIsReplacedByALocalOne) {
-    QWebEngineProfile other;
-    QWebEngineView view;
-    view.setPage(new QWebEnginePage(&other, &view));
-    TWBContainer host(&view);
-    EXPECT_EQ(view.page()->profile(), QWebEngineProfile::defaultProfile());
-    EXPECT_EQ(view.page()->profile()->httpCacheType(), QWebEngineProfile::NoCache);
-}
-
 TEST_F(WBContainerTest, CustomMenuReplacesTheBrowserMenuOnlyWhenAsked) {
-    TWBContainer host(&view_);
+    TWBContainer host(&browser_);
     QMenu menu;
     menu.addAction(u"戻る"_s);
     host.SetPopupMenu(&menu);
     host.SetUseCustomCtxMenu(true);
-    EXPECT_EQ(view_.contextMenuPolicy(), Qt::CustomContextMenu);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->contextMenuPolicy(), Qt::CustomContextMenu);
 
-    Q_EMIT view_.customContextMenuRequested(QPoint(10, 10));
+    // As the engine asks for a menu over its page.
+    Q_EMIT View()->customContextMenuRequested(QPoint(10, 10));
     EXPECT_TRUE(menu.isVisible());
     menu.close();
 
     host.SetUseCustomCtxMenu(false);
-    EXPECT_EQ(view_.contextMenuPolicy(), Qt::DefaultContextMenu);
+    EXPECT_EQ(View()->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
 TEST_F(WBContainerTest, PageCannotMakeTheBrowserReachTheNetwork) {
@@ -134,16 +132,16 @@ xhr.onloadend = function () { window.settled += 1; };
 xhr.open('GET', '%1/data.txt');
 xhr.send();
 </script></body>)"_s.arg(remote, socket);
-    TWBContainer host(&view_);
+    TWBContainer host(&browser_);
     ASSERT_TRUE(NavigateAndWait(host, Page(u"remote.html"_s, body)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Evaluate(view_, u"window.settled"_s).toInt() == 3; },
-                                kPageTimeoutMs))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Evaluate(browser_, u"window.settled"_s).toInt() == 3; }, kPageTimeoutMs))
         << "socket, fetch and request all failed at once";
-    EXPECT_GT(Evaluate(view_, u"document.getElementById('local').naturalWidth"_s).toInt(), 0);
+    EXPECT_GT(Evaluate(browser_, u"document.getElementById('local').naturalWidth"_s).toInt(), 0);
 
     // Leaving for a web page is stopped too.
-    QSignalSpy finished(&view_, &QWebEngineView::loadFinished);
-    Evaluate(view_, u"location.href = '%1/next.html'; 0"_s.arg(remote));
+    QSignalSpy finished(&browser_, &PageBrowser::LoadFinished);
+    Evaluate(browser_, u"location.href = '%1/next.html'; 0"_s.arg(remote));
     ASSERT_TRUE(finished.wait(kPageTimeoutMs));
     EXPECT_FALSE(finished.constLast().constFirst().toBool());
     EXPECT_FALSE(server.hasPendingConnections());
@@ -153,20 +151,20 @@ xhr.send();
 TEST_F(WBContainerTest, UrlStaysAsGivenAndStyleSheetIsAddedOnlyWhenAsked) {
     const QString path =
         Page(u"注意 #1.html"_s, u"<body><p id=\"t1\">注意事項</p><p id=\"t2\">続き</p></body>"_s);
-    TWBContainer host(&view_);
+    TWBContainer host(&browser_);
     host.SetShow3DBorder(false);
     ASSERT_TRUE(NavigateAndWait(host, path, u"t2"_s));
-    EXPECT_EQ(view_.url(), LocalPageUrl(path, u"t2"_s));
-    EXPECT_EQ(Evaluate(view_, u"location.hash"_s).toString(), u"#t2"_s);
-    EXPECT_EQ(Evaluate(view_, u"document.querySelectorAll('style').length"_s).toInt(), 0)
+    EXPECT_EQ(browser_.Url(), LocalPageUrl(path, u"t2"_s));
+    EXPECT_EQ(Evaluate(browser_, u"location.hash"_s).toString(), u"#t2"_s);
+    EXPECT_EQ(Evaluate(browser_, u"document.querySelectorAll('style').length"_s).toInt(), 0)
         << "no host style sheet by default";
 
     host.SetCSS(u"body { color: rgb(1, 2, 3); }\np::after { content: \"it's \\\\ </style>\"; }"_s);
     host.SetAllowTextSelection(false);
     ASSERT_TRUE(NavigateAndWait(host, path));
-    EXPECT_EQ(Evaluate(view_, u"getComputedStyle(document.body).color"_s).toString(),
+    EXPECT_EQ(Evaluate(browser_, u"getComputedStyle(document.body).color"_s).toString(),
               u"rgb(1, 2, 3)"_s);
-    EXPECT_EQ(Evaluate(view_, u"getComputedStyle(document.body).webkitUserSelect"_s).toString(),
+    EXPECT_EQ(Evaluate(browser_, u"getComputedStyle(document.body).webkitUserSelect"_s).toString(),
               u"none"_s);
 }
 

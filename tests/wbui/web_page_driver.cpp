@@ -6,28 +6,26 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <memory>
 
 namespace kd {
 
 bool NavigateAndWait(TWBContainer& host, const QString& filePath, const QString& fragment) {
-    QSignalSpy finished(host.HostedBrowser(), &QWebEngineView::loadFinished);
+    QSignalSpy finished(host.HostedBrowser(), &PageBrowser::LoadFinished);
     host.Navigate(filePath, fragment);
     if (!finished.wait(kPageTimeoutMs))
         return false;
     return finished.constLast().constFirst().toBool();
 }
 
-QVariant Evaluate(QWebEngineView& view, const QString& script) {
+QVariant Evaluate(PageBrowser& browser, const QString& script) {
     // Shared, so that a late answer after a timeout has somewhere to go.
     struct Answer {
         QEventLoop Loop;
         QVariant Value;
     };
     const auto answer = std::make_shared<Answer>();
-    view.page()->runJavaScript(script, [answer](const QVariant& value) {
+    browser.RunJavaScript(script, [answer](const QVariant& value) {
         answer->Value = value;
         answer->Loop.quit();
     });

@@ -4,10 +4,9 @@
 #include <QString>
 #include <QVariant>
 
-class QWebEngineView;
-
 namespace kd {
 
+class PageBrowser;
 class TWBContainer;
 
 // Generous: the first page of a process also starts the browser engine.
@@ -18,7 +17,7 @@ bool NavigateAndWait(TWBContainer& host, const QString& filePath,
                      const QString& fragment = QString());
 
 // The script's result; an invalid QVariant when no answer came in time.
-QVariant Evaluate(QWebEngineView& view, const QString& script);
+QVariant Evaluate(PageBrowser& browser, const QString& script);
 
 // Writes a UTF-8 file and returns its path.
 QString WriteTextFile(const QString& path, const QString& text);

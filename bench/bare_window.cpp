@@ -1,0 +1,44 @@
+// The yardstick of the start-up benchmark: a process that shows one plain window, linked with
+// nothing but the window toolkit. Prints the milliseconds from the moment given on the command
+// line (steady clock, in nanoseconds) to the window's first paint.
+#include <QApplication>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class PlainWindow : public QWidget {
+public:
+    explicit PlainWindow(std::chrono::steady_clock::time_point started) : started_(started) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (painted_)
+            return;
+        painted_ = true;
+        const auto elapsed = std::chrono::steady_clock::now() - started_;
+        std::printf("%f\n", std::chrono::duration<double, std::milli>(elapsed).count());
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+
+private:
+    std::chrono::steady_clock::time_point started_;
+    bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2)
+        return 2;
+    const std::chrono::steady_clock::time_point started{
+        std::chrono::nanoseconds(std::atoll(argv[1]))};
+    QApplication app(argc, argv);
+    PlainWindow window(started);
+    window.resize(640, 480);
+    window.show();
+    return app.exec();
+}
