@@ -61,6 +61,8 @@ constexpr int kTextFont = 16;
 constexpr int kCommitteeFont = 13;
 constexpr int kNextBtnFont = 20;
 
+const QString kPageFont = u"メイリオ"_s;
+
 // A cell of the data tables: a frame around a filled inside, with its caption centred.
 class CellLabel : public QLabel {
 public:
@@ -120,6 +122,10 @@ TfrmKDTP0020::TfrmKDTP0020(QWidget* owner, StageActions& actions, const QString&
                            std::optional<int> dpi)
     : StagePage(owner, actions, buKbn), dpi_(dpi.value_or(ScreenDpi())) {
     setObjectName(u"frmKDTP0020"_s);
+    // Every text of the page is designed in it, so its controls are made and sized in it.
+    QFont pageFont = font();
+    pageFont.setFamily(kPageFont);
+    setFont(pageFont);
     resize(Scaled(kExamineePageSize.width()), Scaled(kExamineePageSize.height()));
     BuildTitleRow();
     BuildExamBlock();
