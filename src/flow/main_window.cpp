@@ -2,6 +2,7 @@
 
 #include "clock/time_extension.h"
 #include "common/exam_files.h"
+#include "common/first_paint.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
@@ -93,6 +94,9 @@ TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmK
     setGeometry(CurrentDisplayScreen().ScreenGeometry());
 }
 
+// Out of line, where the deferral is a complete type.
+TfrmKDBG0010::~TfrmKDBG0010() = default;
+
 void TfrmKDBG0010::resizeEvent(QResizeEvent* event) {
     TfrmKDForm::resizeEvent(event);
     PlaceBand();
@@ -149,13 +153,20 @@ void TfrmKDBG0010::FirstActivation() {
     header_->DrawHeaderImages();
     PlaceBand();
     // The browser engine is the largest part of the start; the first page does not wait for it.
-    auto engineDeferral = std::make_unique<BrowserEngineDeferral>();
+    engineDeferral_ = std::make_unique<BrowserEngineDeferral>();
     CreatePages(linkagePending);
     if (linkagePending)
         CreateLinkagePage();
     DrawStepHeader();
     FirstFlg = false;
-    EndAfterFirstPaint(std::move(engineDeferral), VisibleWindows());
+    CallAfterFirstPaint(VisibleWindows(), [this] { FinishStartUp(); });
+}
+
+void TfrmKDBG0010::FinishStartUp() {
+    const QList<FirstPage> later = std::exchange(laterPages_, {});
+    for (const FirstPage& page : later)
+        MakePage(page);
+    engineDeferral_.reset();
 }
 
 QList<QWidget*> TfrmKDBG0010::VisibleWindows() {
@@ -171,26 +182,39 @@ QList<QWidget*> TfrmKDBG0010::VisibleWindows() {
 void TfrmKDBG0010::CreatePages(bool linkagePending) {
     const StageConditions conditions{BuKbn == kAnswerFileCreationCode, linkagePending, NextFlg,
                                      TyuiFlg};
-    const FirstStages first = FirstStage(conditions);
-    PriFrmKDTP0020 = new TfrmKDTP0020(this, *this, BuKbn);
-    Place(PriFrmKDTP0020);
-    PriFrmKDTP0020->ShowPage(first.ExamineeOpacity);
+    for (const FirstPage& page : FirstPages(conditions)) {
+        if (page.AfterFirstFrame)
+            laterPages_ << page;
+        else
+            MakePage(page);
+    }
     if (conditions.AnswerFileMode) {
         // Folder windows showing the answer folder would keep its files open.
         CloseFolderWindows();
-    } else {
-        if (TyuiFlg) {
-            PriFrmKDTP0030 = new TfrmKDTP0030(this, *this, BuKbn);
-            Place(PriFrmKDTP0030);
-            PriFrmKDTP0030->ShowPage(first.NotesOpacity);
-        }
-        PriFrmKDTP0060 = new TfrmKDTP0060(this, *this, BuKbn);
-        Place(PriFrmKDTP0060);
-        PriFrmKDTP0060->ShowPage(first.StartOpacity);
     }
+    const FirstStages first = FirstStage(conditions);
     PrintKbn = first.PrintKbn;
     if (StagePage* front = Page(first.Front))
         BringWindowToFront(front);
+}
+
+void TfrmKDBG0010::MakePage(const FirstPage& plan) {
+    StagePage* page = nullptr;
+    switch (plan.Page) {
+        case StagePageId::Examinee:
+            page = PriFrmKDTP0020 = new TfrmKDTP0020(this, *this, BuKbn);
+            break;
+        case StagePageId::Notes:
+            page = PriFrmKDTP0030 = new TfrmKDTP0030(this, *this, BuKbn);
+            break;
+        case StagePageId::Start:
+            page = PriFrmKDTP0060 = new TfrmKDTP0060(this, *this, BuKbn);
+            break;
+        default:
+            return;
+    }
+    Place(page);
+    page->ShowPage(plan.Opacity);
 }
 
 void TfrmKDBG0010::CreateLinkagePage() {
@@ -238,6 +262,7 @@ void TfrmKDBG0010::DrawStepHeader() {
 }
 
 void TfrmKDBG0010::NextBtnClick() {
+    FinishStartUp();
     const StageStep step = NextStep(PrintKbn, Conditions());
     switch (step.Action) {
         case StageAction::SwitchPage:
@@ -259,6 +284,7 @@ void TfrmKDBG0010::NextBtnClick() {
 }
 
 void TfrmKDBG0010::BackBtnClick() {
+    FinishStartUp();
     const StageStep step = BackStep(PrintKbn, Conditions());
     switch (step.Action) {
         case StageAction::SwitchPage:
@@ -331,6 +357,7 @@ void TfrmKDBG0010::RunAnswerFileConfirmation() {
 void TfrmKDBG0010::StartBtnClick() {
     if (PrintKbn != kStageStart)
         return;
+    FinishStartUp();
     FreeStagePages();
     const QString kind = ReadExamKind(BuKbn);
     const bool knowledge = kind == u"1";

@@ -8,8 +8,11 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace kd {
 
+class BrowserEngineDeferral;
 class FooterBand;
 class MainHeader;
 class StagePage;
@@ -24,6 +27,7 @@ class TfrmKDBG0010 : public TfrmKDForm, public StageActions {
 
 public:
     explicit TfrmKDBG0010(const StartOptions& options, QWidget* parent = nullptr);
+    ~TfrmKDBG0010() override;
 
     QString BuKbn;
     int PrintKbn = kStageNone;
@@ -65,6 +69,9 @@ private:
     void FormShow();
     void FirstActivation();
     void CreatePages(bool linkagePending);
+    void MakePage(const FirstPage& plan);
+    // Makes the pages the first frame did not need and lets the browser engine start.
+    void FinishStartUp();
     void CreateLinkagePage();
     QList<QWidget*> VisibleWindows();
     void PlaceBand();
@@ -85,6 +92,8 @@ private:
     TplButton* nextBtn_;
     TplButton* backBtn_;
     TplButton* startBtn_;
+    QList<FirstPage> laterPages_;
+    std::unique_ptr<BrowserEngineDeferral> engineDeferral_;
 };
 
 }  // namespace kd

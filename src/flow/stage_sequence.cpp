@@ -30,6 +30,23 @@ FirstStages FirstStage(const StageConditions& c) {
     return first;
 }
 
+QList<FirstPage> FirstPages(const StageConditions& c) {
+    const FirstStages first = FirstStage(c);
+    QList<FirstPage> pages{{StagePageId::Examinee, first.ExamineeOpacity}};
+    if (!c.AnswerFileMode) {
+        if (c.TyuiFlg)
+            pages.append({StagePageId::Notes, first.NotesOpacity});
+        pages.append({StagePageId::Start, first.StartOpacity});
+    }
+    // With the linkage pending its page comes last, in front of all of them.
+    bool behindFront = false;
+    for (FirstPage& page : pages) {
+        page.AfterFirstFrame = behindFront;
+        behindFront = behindFront || page.Page == first.Front;
+    }
+    return pages;
+}
+
 StageStep NextStep(int printKbn, const StageConditions& c) {
     switch (printKbn) {
         case kStageLinkage:

@@ -1,6 +1,8 @@
 // The main window's stage table: which stage and page follow each stage event.
 #pragma once
 
+#include <QList>
+
 namespace kd {
 
 // PrintKbn values.
@@ -35,13 +37,23 @@ struct FirstStages {
 
 FirstStages FirstStage(const StageConditions& conditions);
 
+// A stage page of the first activation, made in the order of the list at its opacity. The pages
+// behind the one in front are hidden; they are made once the first frame is on the screen.
+struct FirstPage {
+    StagePageId Page = StagePageId::None;
+    int Opacity = 0;
+    bool AfterFirstFrame = false;
+};
+
+QList<FirstPage> FirstPages(const StageConditions& conditions);
+
 enum class StageAction {
     None,
-    SwitchPage,                  // hide one page, show another
-    CrossFadeFromLinkage,        // the linkage page fades out, the next page in
-    GoToNextPart,                // after the sample-test result
-    AnswerFileConfirmation,      // stage 60: the confirmation of the answer file
-    ShowAnswerFileExamineeAgain, // back from that confirmation
+    SwitchPage,                   // hide one page, show another
+    CrossFadeFromLinkage,         // the linkage page fades out, the next page in
+    GoToNextPart,                 // after the sample-test result
+    AnswerFileConfirmation,       // stage 60: the confirmation of the answer file
+    ShowAnswerFileExamineeAgain,  // back from that confirmation
 };
 
 struct StageStep {

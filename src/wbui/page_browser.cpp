@@ -1,7 +1,7 @@
 #include "wbui/page_browser.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QList>
 #include <QVBoxLayout>
 
 namespace kd {
@@ -21,39 +21,6 @@ void StartEngineIfWaiting() {
     if (Deferrals() == 0 && !Waiting().isEmpty())
         AttachWaitingBrowsers();
 }
-
-// Watches windows until each has had its first paint, then ends the deferral it holds.
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(std::unique_ptr<BrowserEngineDeferral> deferral, const QList<QWidget*>& windows)
-        : QObject(windows.constFirst()), deferral_(std::move(deferral)) {
-        for (QWidget* window : windows) {
-            window->installEventFilter(this);
-            pending_ << window;
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Paint || type == QEvent::Hide) {
-            watched->removeEventFilter(this);
-            pending_.removeAll(watched);
-        }
-        // A window deleted before its first paint has nothing left to wait for.
-        pending_.removeIf([](const QPointer<QObject>& window) { return window.isNull(); });
-        if (pending_.isEmpty() && deferral_) {
-            // Queued behind the paint itself, which must reach the screen first.
-            deferral_.reset();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::unique_ptr<BrowserEngineDeferral> deferral_;
-    QList<QPointer<QObject>> pending_;
-};
 
 }  // namespace
 
@@ -143,11 +110,6 @@ BrowserEngineDeferral::~BrowserEngineDeferral() {
     if (--Deferrals() == 0 && !Waiting().isEmpty() && QCoreApplication::instance())
         QMetaObject::invokeMethod(QCoreApplication::instance(), &StartEngineIfWaiting,
                                   Qt::QueuedConnection);
-}
-
-void EndAfterFirstPaint(std::unique_ptr<BrowserEngineDeferral> deferral,
-                        const QList<QWidget*>& windows) {
-    new FirstPaintWatch(std::move(deferral), windows);
 }
 
 }  // namespace kd

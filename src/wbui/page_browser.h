@@ -5,8 +5,6 @@
 
 #include "wbui/browser_engine.h"
 
-#include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -64,10 +62,5 @@ public:
     BrowserEngineDeferral(const BrowserEngineDeferral&) = delete;
     BrowserEngineDeferral& operator=(const BrowserEngineDeferral&) = delete;
 };
-
-// Ends `deferral` once each of `windows` has been painted (or hidden, or deleted) for the first
-// time, so that the engine starts after the first frame; windows must not be empty.
-void EndAfterFirstPaint(std::unique_ptr<BrowserEngineDeferral> deferral,
-                        const QList<QWidget*>& windows);
 
 }  // namespace kd

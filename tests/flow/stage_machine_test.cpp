@@ -43,7 +43,14 @@ protected:
                                         bool debug = true) {
         auto window = std::make_unique<TfrmKDBG0010>(StartOptions{buKbn, debug, next});
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->PrintKbn != kStageNone; }, 10000));
+        // The pages behind the first one come once it is on the screen; the start screen is the
+        // last of them.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->PrintKbn != kStageNone &&
+                       (window->BuKbn == kAnswerFileCreationCode || window->PriFrmKDTP0060);
+            },
+            10000));
         return window;
     }
 

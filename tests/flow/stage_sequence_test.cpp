@@ -22,7 +22,12 @@ TEST(FirstStage, FollowsLinkageNextAndNotes) {
         {"-next without notes", {false, false, true, false}, 30, 0, 0, 255, P::Start},
         {"linkage pending", {false, true, false, true}, 10, 0, 0, 0, P::Linkage},
         {"answer-file creation", {true, false, false, false}, 60, 255, 0, 0, P::Examinee},
-        {"answer-file creation, linkage pending", {true, true, false, false}, 10, 0, 0, 0,
+        {"answer-file creation, linkage pending",
+         {true, true, false, false},
+         10,
+         0,
+         0,
+         0,
          P::Linkage},
     };
     for (const Row& row : rows) {
@@ -33,6 +38,43 @@ TEST(FirstStage, FollowsLinkageNextAndNotes) {
         EXPECT_EQ(first.NotesOpacity, row.notes);
         EXPECT_EQ(first.StartOpacity, row.start);
         EXPECT_EQ(first.Front, row.front);
+    }
+}
+
+TEST(FirstPages, PagesBehindTheOneInFrontWaitForTheFirstFrame) {
+    struct Row {
+        const char* name;
+        StageConditions conditions;
+        QList<FirstPage> expected;
+    };
+    const Row rows[] = {
+        {"normal start",
+         {false, false, false, true},
+         {{P::Examinee, 255, false}, {P::Notes, 0, true}, {P::Start, 0, true}}},
+        {"normal start without notes",
+         {false, false, false, false},
+         {{P::Examinee, 255, false}, {P::Start, 0, true}}},
+        {"-next with notes",
+         {false, false, true, true},
+         {{P::Examinee, 0, false}, {P::Notes, 255, false}, {P::Start, 0, true}}},
+        {"-next without notes",
+         {false, false, true, false},
+         {{P::Examinee, 0, false}, {P::Start, 255, false}}},
+        {"linkage pending: its page is made last",
+         {false, true, false, true},
+         {{P::Examinee, 0, false}, {P::Notes, 0, false}, {P::Start, 0, false}}},
+        {"answer-file creation", {true, false, false, false}, {{P::Examinee, 255, false}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QList<FirstPage> pages = FirstPages(row.conditions);
+        ASSERT_EQ(pages.size(), row.expected.size());
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(pages[i].Page, row.expected[i].Page);
+            EXPECT_EQ(pages[i].Opacity, row.expected[i].Opacity);
+            EXPECT_EQ(pages[i].AfterFirstFrame, row.expected[i].AfterFirstFrame);
+        }
     }
 }
 
@@ -48,8 +90,15 @@ TEST(StageSteps, FollowTheStateTable) {
         StageStep expected;
     };
     const Row rows[] = {
-        {"10 next: linkage done", true, 10, notes, {A::CrossFadeFromLinkage, 20, P::Linkage, P::Examinee}},
-        {"10 next in answer-file mode", true, 10, answerFile,
+        {"10 next: linkage done",
+         true,
+         10,
+         notes,
+         {A::CrossFadeFromLinkage, 20, P::Linkage, P::Examinee}},
+        {"10 next in answer-file mode",
+         true,
+         10,
+         answerFile,
          {A::CrossFadeFromLinkage, 60, P::Linkage, P::Examinee}},
         {"20 next with notes", true, 20, notes, {A::SwitchPage, 25, P::Examinee, P::Notes}},
         {"20 next without notes", true, 20, noNotes, {A::SwitchPage, 30, P::Examinee, P::Start}},
@@ -60,7 +109,10 @@ TEST(StageSteps, FollowTheStateTable) {
         {"40 next does nothing", true, 40, notes, {A::None, 40}},
         {"25 back", false, 25, notes, {A::SwitchPage, 20, P::Notes, P::Examinee, true}},
         {"30 back with notes", false, 30, notes, {A::SwitchPage, 25, P::Start, P::Notes}},
-        {"30 back without notes", false, 30, noNotes,
+        {"30 back without notes",
+         false,
+         30,
+         noNotes,
          {A::SwitchPage, 20, P::Start, P::Examinee, true}},
         {"60 back", false, 60, answerFile, {A::ShowAnswerFileExamineeAgain, 60}},
         {"20 back does nothing", false, 20, notes, {A::None, 20}},

@@ -58,20 +58,6 @@ public:
     ViewCalls Calls;
 };
 
-// Counts the paints of a window.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget* window) { window->installEventFilter(this); }
-    int Count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++Count;
-        return false;
-    }
-};
-
 class PageBrowserTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -127,27 +113,6 @@ TEST_F(PageBrowserTest, ScriptOfAWaitingBrowserStartsTheEngineAtOnce) {
     EXPECT_EQ(loads_, 1);
     EXPECT_NE(first.View(), nullptr) << "every waiting browser gets its view";
     EXPECT_EQ(engine_.Views, 2);
-}
-
-TEST_F(PageBrowserTest, EngineWaitsUntilEveryWindowHasBeenPainted) {
-    QWidget main;
-    QWidget page;
-    main.resize(200, 100);
-    page.resize(100, 50);
-    Paints mainPaints(&main);
-    Paints pagePaints(&page);
-    auto deferral = std::make_unique<BrowserEngineDeferral>();
-    auto* browser = new PageBrowser(&page);
-    EndAfterFirstPaint(std::move(deferral), {&main, &page});
-
-    main.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mainPaints.Count > 0; }, 5000));
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(browser->View(), nullptr) << "the page is not on the screen yet";
-
-    page.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->View() != nullptr; }, 5000));
-    EXPECT_GT(pagePaints.Count, 0);
 }
 
 TEST_F(PageBrowserTest, EngineStartsOnlyWhenABrowserWaits) {
