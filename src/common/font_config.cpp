@@ -11,8 +11,12 @@ namespace {
 
 const char kFontConfigVariable[] = "FONTCONFIG_FILE";
 
-// Replaced whole, so that a copy starting at the same moment never reads half a file.
+// Replaced whole, so that a copy starting at the same moment never reads half a file; left alone
+// when it holds the bytes already, as at every start but the first.
 bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return true;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
