@@ -1,6 +1,6 @@
 // The yardstick of the start-up benchmark: a process that shows one plain window, linked with
 // nothing but the window toolkit. Prints the milliseconds from the moment given on the command
-// line (steady clock, in nanoseconds) to the window's first paint.
+// line (steady clock, in nanoseconds) until the window's first frame is painted.
 #include <QApplication>
 #include <QWidget>
 
@@ -15,13 +15,20 @@ public:
     explicit PlainWindow(std::chrono::steady_clock::time_point started) : started_(started) {}
 
 protected:
+    // The frame is on the screen once the paint event is over, on the next turn of the event
+    // loop, as bench_stages times the program's windows.
     void paintEvent(QPaintEvent*) override {
         if (painted_)
             return;
         painted_ = true;
-        const auto elapsed = std::chrono::steady_clock::now() - started_;
-        std::printf("%f\n", std::chrono::duration<double, std::milli>(elapsed).count());
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const auto elapsed = std::chrono::steady_clock::now() - started_;
+                std::printf("%f\n", std::chrono::duration<double, std::milli>(elapsed).count());
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
     }
 
 private:

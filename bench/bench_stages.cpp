@@ -120,26 +120,24 @@ void BM_FirstFrame(benchmark::State& state) {
     }
 }
 
-void BM_NotesPageReady(benchmark::State& state) {
+// One of the program's figures as the time of each run.
+void TimeProgram(benchmark::State& state, double Timings::*figure) {
     for (auto _ : state) {
         const std::optional<Timings> ours = RunProgram();
         if (!ours) {
             state.SkipWithError("the program did not finish");
             return;
         }
-        state.SetIterationTime(ours->NotesReady / 1000.0);
+        state.SetIterationTime((*ours).*figure / 1000.0);
     }
 }
 
+void BM_NotesPageReady(benchmark::State& state) {
+    TimeProgram(state, &Timings::NotesReady);
+}
+
 void BM_ExamineeToNotesPage(benchmark::State& state) {
-    for (auto _ : state) {
-        const std::optional<Timings> ours = RunProgram();
-        if (!ours) {
-            state.SkipWithError("the program did not finish");
-            return;
-        }
-        state.SetIterationTime(ours->PageSwitch / 1000.0);
-    }
+    TimeProgram(state, &Timings::PageSwitch);
 }
 
 void Register(benchmark::internal::Benchmark* benchmark) {

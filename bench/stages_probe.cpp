@@ -1,9 +1,9 @@
 // Built into a copy of the program for bench_stages: times its start in the program itself.
 // KD_STAGES_STARTED holds the moment the process was started (steady clock, nanoseconds). The
 // probe prints "first-frame notes-ready page-switch" in milliseconds and ends the program:
-//   first frame   process start until the main window and the examinee page have both painted;
+//   first frame   process start until the main window and the examinee page are both painted;
 //   notes ready   process start until the notes page's browser has loaded its page;
-//   page switch   the examinee page's next button until the notes page has painted.
+//   page switch   the examinee page's next button until the notes page is painted.
 #include "flow/examinee_page.h"
 #include "wbui/page_browser.h"
 
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -54,11 +55,24 @@ public:
     }
 
 protected:
-    // Paints are noted as they arrive, by the object name of the window painted.
+    // A window's first frame, by the window's object name. The frame is on the screen once the
+    // window's paint event, which paints every widget in it, is over: its time is taken on the
+    // next turn of the event loop.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            !firstPaints_.contains(watched->objectName()))
-            firstPaints_.insert(watched->objectName(), Clock::now());
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        const QString window = watched->objectName();
+        if (firstPaints_.contains(window) || painting_.contains(window))
+            return false;
+        painting_.insert(window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, window] {
+                painting_.remove(window);
+                firstPaints_.insert(window, Clock::now());
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
@@ -118,6 +132,7 @@ private:
     Clock::time_point started_;
     QTimer check_;
     QHash<QString, Clock::time_point> firstPaints_;
+    QSet<QString> painting_;
     std::optional<Clock::time_point> firstFrame_;
     QPointer<kd::PageBrowser> notesBrowser_;
     std::optional<Clock::time_point> notesLoaded_;
