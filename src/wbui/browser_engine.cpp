@@ -37,6 +37,8 @@ BrowserEngine*& Loaded() {
 BrowserEngine& RequireBrowserEngine() {
     if (!Loaded())
         Loaded() = Loader() ? Loader()() : LoadEngineModule();
+    if (!Loaded())
+        throw Error(u"no browser engine"_s);
     return *Loaded();
 }
 
