@@ -1,5 +1,5 @@
+#include "e2e/archive_tools.h"
 #include "e2e/program_run.h"
-#include "package/archive_password.h"
 #include "support/office_stand_ins.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +11,6 @@
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
-
-QStringList Entries(const QString& archive) {
-    QProcess unzip;
-    unzip.start(u"unzip"_s, {u"-Z1"_s, archive});
-    if (!unzip.waitForFinished(60000) || unzip.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
 
 // Both parts were sat, but their copies could not write the package: the answers are still
 // there, the practical answer file held open by the office application.
@@ -75,7 +67,7 @@ TEST(AnswerFileCreation, ConfirmsBothPartsRefusesUntilAllIsWellThenWritesThePack
     ASSERT_EQ(packages.size(), 1);
     EXPECT_TRUE(packages[0].startsWith(u"12345_"_s)) << packages[0].toStdString();
     EXPECT_FALSE(packages[0].contains(u"_NO"_s)) << "the answer file counts";
-    const QStringList entries = Entries(parent.filePath(packages[0]));
+    const QStringList entries = ArchiveEntries(parent.filePath(packages[0]));
     EXPECT_TRUE(entries.contains(u"実技用/"_s + answer)) << entries.join(u' ').toStdString();
     EXPECT_TRUE(entries.contains(u"1/a.csv"_s));
     EXPECT_EQ(parent.entryList({u"バックアップ用_*.zip"_s}, QDir::Files).size(), 1);

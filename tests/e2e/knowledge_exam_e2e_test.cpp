@@ -1,3 +1,4 @@
+#include "e2e/archive_tools.h"
 #include "e2e/candidate_steps.h"
 #include "e2e/program_run.h"
 #include "package/archive_password.h"
@@ -6,24 +7,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
 
-// Runs a standard archive tool and returns what it printed; empty when it failed.
+// What a standard archive tool printed; empty when it failed.
 QString Tool(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-// Entry names in the order `unzip -Z1` lists them.
-QStringList Entries(const QString& archive) {
-    return Tool(u"unzip"_s, {u"-Z1"_s, archive}).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(ToolOutput(program, arguments));
 }
 
 TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
@@ -59,10 +50,10 @@ TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
     EXPECT_TRUE(packages[0].contains(u"_1001［"_s)) << packages[0].toStdString();
     EXPECT_TRUE(packages[0].endsWith(u"提出用答案(1).kdz"_s)) << packages[0].toStdString();
 
-    EXPECT_EQ(Entries(package),
+    EXPECT_EQ(ArchiveEntries(package),
               (QStringList{u"system.ini"_s, u"shiken.ini"_s, u"log.txt"_s, u"1/a.csv"_s,
                            u"1/log.txt"_s, u"2/a.csv"_s, u"2/log.txt"_s}));
-    const QStringList backupEntries = Entries(backup);
+    const QStringList backupEntries = ArchiveEntries(backup);
     EXPECT_TRUE(backupEntries.contains(u"system/system.ini"_s));
     EXPECT_TRUE(backupEntries.contains(u"system/1/a.csv"_s));
 
@@ -74,8 +65,8 @@ TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
         EXPECT_TRUE(
             Tool(u"7z"_s, {u"t"_s, u"-p"_s + password, archive}).contains(u"Everything is Ok"_s));
     }
-    const QString answers1 = Tool(u"unzip"_s, {u"-p"_s, u"-P"_s, password, package, u"1/a.csv"_s});
-    const QString answers2 = Tool(u"unzip"_s, {u"-p"_s, u"-P"_s, password, package, u"2/a.csv"_s});
+    const QString answers1 = QString::fromUtf8(ArchiveEntry(package, u"1/a.csv"_s));
+    const QString answers2 = QString::fromUtf8(ArchiveEntry(package, u"2/a.csv"_s));
     EXPECT_TRUE(answers1.contains(u",12345,1001,2"_s)) << answers1.toStdString();
     EXPECT_TRUE(answers2.contains(u",12345,1001,3"_s)) << answers2.toStdString();
 
