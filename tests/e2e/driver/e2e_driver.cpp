@@ -10,6 +10,7 @@
 //   check NAME           checks that radio button
 //   read NAME            writes down what that label or list shows ("read NAME: …", list items
 //                        joined by " | ")
+//   shows NAME TEXT      what that label or list shows (as read writes it) contains TEXT
 //   await FILE           the test has created FILE in KD_E2E_DIR
 //   keys NAME SEQUENCE   types that key sequence ("Ctrl+Shift+T", "Return") on the widget
 //   windows FILE         writes the visible windows into FILE in KD_E2E_DIR, one a line: object
@@ -178,9 +179,10 @@ private:
         const bool awaiting = step[0] == u"await";
         const bool reporting = step[0] == u"windows";
         QWidget* target = awaiting || reporting ? nullptr : Target(step);
-        const bool ready =
-            reporting ||
-            (awaiting ? QFileInfo::exists(folder_ + u'/' + step.value(1)) : target != nullptr);
+        bool ready = reporting || (awaiting ? QFileInfo::exists(folder_ + u'/' + step.value(1))
+                                            : target != nullptr);
+        if (ready && step[0] == u"shows")
+            ready = Shown(target).contains(step.value(2));
         if (!ready) {
             if (deadline_.hasExpired()) {
                 timer_.stop();

@@ -44,6 +44,12 @@ bool StandinDocument::Save() {
     return true;
 }
 
+bool StandinDocument::SaveAs(const QString& path) {
+    QFile::remove(LockFilePath(path_));
+    path_ = QFileInfo(path).absoluteFilePath();
+    return Save();
+}
+
 QString StandinDocument::LockFilePath(const QString& path) {
     const QFileInfo info(path);
     return info.absolutePath() + u"/.~lock."_s + info.fileName() + u'#';

@@ -28,6 +28,9 @@ public:
     // As the suite saves: a new file renamed over the old one, held again, the lock file renewed.
     // False when it cannot be written.
     bool Save();
+    // As the suite's "save as": written under `path`, which the document then is; the old file is
+    // no longer held.
+    bool SaveAs(const QString& path);
 
     // ".~lock.<name>#" in the file's folder.
     static QString LockFilePath(const QString& path);

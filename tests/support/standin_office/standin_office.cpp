@@ -153,6 +153,14 @@ bool StandinOffice::Save() const {
     return IsOk(Request({{u"op"_s, u"save"_s}}));
 }
 
+bool StandinOffice::SaveAs(const QString& path) const {
+    return IsOk(Request({{u"op"_s, u"saveAs"_s}, {u"path"_s, path}}));
+}
+
+bool StandinOffice::Close() const {
+    return IsOk(Request({{u"op"_s, u"close"_s}}));
+}
+
 bool StandinOffice::Minimize() const {
     return IsOk(Request({{u"op"_s, u"minimize"_s}}));
 }

@@ -40,6 +40,10 @@ public:
     // The test's own changes; each is true when the stand-in carried it out.
     bool Edit(const QString& line) const;
     bool Save() const;
+    // The active document saved under `path` (absolute), which it then holds instead.
+    bool SaveAs(const QString& path) const;
+    // The candidate closes the active document; refused while it has unsaved changes.
+    bool Close() const;
     bool Minimize() const;
     bool Move(const QRect& client) const;
     bool SetWindowClass(const QString& windowClass) const;

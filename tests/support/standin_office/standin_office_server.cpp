@@ -134,6 +134,23 @@ QJsonObject StandinOfficeServer::Handle(const QJsonObject& request) {
             return Failed(u"no document is open"_s);
         return active->Save() ? Ok() : Failed(u"cannot write "_s + active->Path());
     }
+    if (op == u"saveAs"_s) {
+        StandinDocument* active = ActiveDocument();
+        if (!active)
+            return Failed(u"no document is open"_s);
+        const QString path = request.value(u"path"_s).toString();
+        return active->SaveAs(path) ? Ok() : Failed(u"cannot write "_s + path);
+    }
+    if (op == u"close"_s) {
+        StandinDocument* active = ActiveDocument();
+        if (!active)
+            return Failed(u"no document is open"_s);
+        if (active->Modified())
+            return Failed(u"the document has unsaved changes"_s);
+        documents_.pop_back();
+        DocumentsChanged();
+        return Ok();
+    }
     if (op == u"minimize"_s)
         return Minimize();
     if (op == u"move"_s) {

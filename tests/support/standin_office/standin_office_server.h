@@ -1,6 +1,6 @@
 // The stand-in office program's local channel: one JSON object per line in each direction. It
-// answers the office binding's calls and takes the tests' commands (edit, save, minimise, move,
-// change the window's class).
+// answers the office binding's calls and takes the tests' commands (edit, save, save as, close,
+// minimise, move, change the window's class).
 #pragma once
 
 #include "standin_office/standin_documents.h"
