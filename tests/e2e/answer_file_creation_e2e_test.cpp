@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace kd {
@@ -62,15 +62,15 @@ TEST(AnswerFileCreation, ConfirmsBothPartsRefusesUntilAllIsWellThenWritesThePack
                      u" | 売上集計.xlsx （ファイルを保存して閉じてください） |  | "_s))
         << log.join(u'\n').toStdString();
 
-    const QDir parent(exam.ParentPath());
-    const QStringList packages = parent.entryList({u"*.kdz"_s}, QDir::Files);
-    ASSERT_EQ(packages.size(), 1);
-    EXPECT_TRUE(packages[0].startsWith(u"12345_"_s)) << packages[0].toStdString();
-    EXPECT_FALSE(packages[0].contains(u"_NO"_s)) << "the answer file counts";
-    const QStringList entries = ArchiveEntries(parent.filePath(packages[0]));
+    const auto [package, backup] = ArchivesBeside(exam);
+    ASSERT_FALSE(package.isEmpty());
+    const QString packageName = QFileInfo(package).fileName();
+    EXPECT_TRUE(packageName.startsWith(u"12345_"_s)) << packageName.toStdString();
+    EXPECT_FALSE(packageName.contains(u"_NO"_s)) << "the answer file counts";
+    const QStringList entries = ArchiveEntries(package);
     EXPECT_TRUE(entries.contains(u"実技用/"_s + answer)) << entries.join(u' ').toStdString();
     EXPECT_TRUE(entries.contains(u"1/a.csv"_s));
-    EXPECT_EQ(parent.entryList({u"バックアップ用_*.zip"_s}, QDir::Files).size(), 1);
+    EXPECT_FALSE(backup.isEmpty());
     EXPECT_FALSE(QFile::exists(exam.FilePath(u"実技用"_s))) << "the answers are cleaned up";
     EXPECT_FALSE(QFile::exists(exam.FilePath(u"system/1/a.csv"_s)));
 }

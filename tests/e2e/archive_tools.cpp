@@ -2,10 +2,25 @@
 
 #include "package/archive_password.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace kd {
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString OnlyFile(const QDir& folder, const QString& pattern) {
+    const QStringList names = folder.entryList({pattern}, QDir::Files);
+    return names.size() == 1 ? folder.filePath(names[0]) : QString();
+}
+
+}  // namespace
+
+ExamArchives ArchivesBeside(const TestExamFolder& exam) {
+    const QDir parent(exam.ParentPath());
+    return {OnlyFile(parent, u"*.kdz"_s), OnlyFile(parent, u"バックアップ用_*.zip"_s)};
+}
 
 QByteArray ToolOutput(const QString& program, const QStringList& arguments) {
     QProcess tool;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -39,16 +39,13 @@ TEST(KnowledgeExam, TwoPartsEndInOnePackageAndItsBackup) {
     EXPECT_EQ(exam.Ini(u"system/1/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), u"E"_s);
     EXPECT_EQ(exam.Ini(u"system/2/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), u"E"_s);
 
-    const QDir parent(exam.ParentPath());
-    const QStringList packages = parent.entryList({u"*.kdz"_s}, QDir::Files);
-    const QStringList backups = parent.entryList({u"バックアップ用_*.zip"_s}, QDir::Files);
-    ASSERT_EQ(packages.size(), 1);
-    ASSERT_EQ(backups.size(), 1);
-    const QString package = parent.filePath(packages[0]);
-    const QString backup = parent.filePath(backups[0]);
-    EXPECT_TRUE(packages[0].startsWith(u"12345_"_s)) << packages[0].toStdString();
-    EXPECT_TRUE(packages[0].contains(u"_1001［"_s)) << packages[0].toStdString();
-    EXPECT_TRUE(packages[0].endsWith(u"提出用答案(1).kdz"_s)) << packages[0].toStdString();
+    const auto [package, backup] = ArchivesBeside(exam);
+    ASSERT_FALSE(package.isEmpty());
+    ASSERT_FALSE(backup.isEmpty());
+    const QString packageName = QFileInfo(package).fileName();
+    EXPECT_TRUE(packageName.startsWith(u"12345_"_s)) << packageName.toStdString();
+    EXPECT_TRUE(packageName.contains(u"_1001［"_s)) << packageName.toStdString();
+    EXPECT_TRUE(packageName.endsWith(u"提出用答案(1).kdz"_s)) << packageName.toStdString();
 
     EXPECT_EQ(ArchiveEntries(package),
               (QStringList{u"system.ini"_s, u"shiken.ini"_s, u"log.txt"_s, u"1/a.csv"_s,

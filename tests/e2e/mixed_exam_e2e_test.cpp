@@ -122,13 +122,10 @@ TEST(MixedExam, KnowledgeAndPracticalPartEndInOnePackageWithTheSavedAnswer) {
     EXPECT_EQ(exam.Ini(u"system/1/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), u"E"_s);
     EXPECT_EQ(exam.Ini(u"system/2/setup.ini"_s, u"基本情報"_s, u"正常終了"_s), u"E"_s);
 
-    const QDir parent(exam.ParentPath());
-    const QStringList packages = parent.entryList({u"*.kdz"_s}, QDir::Files);
-    const QStringList backups = parent.entryList({u"バックアップ用_*.zip"_s}, QDir::Files);
-    ASSERT_EQ(packages.size(), 1);
-    ASSERT_EQ(backups.size(), 1);
-    const QString package = parent.filePath(packages[0]);
-    EXPECT_TRUE(packages[0].endsWith(u"提出用答案(1).kdz"_s)) << "with an answer file, no _NO";
+    const auto [package, backup] = ArchivesBeside(exam);
+    ASSERT_FALSE(package.isEmpty());
+    ASSERT_FALSE(backup.isEmpty());
+    EXPECT_TRUE(package.endsWith(u"提出用答案(1).kdz"_s)) << "with an answer file, no _NO";
 
     QStringList answerFolder = startFiles;
     answerFolder << u"実技用/"_s + kAnswerName;
@@ -142,7 +139,7 @@ TEST(MixedExam, KnowledgeAndPracticalPartEndInOnePackageWithTheSavedAnswer) {
     // The backup holds the exam folder as it was before the answers were removed.
     QStringList backedUp = FilesUnder(exam, u"system"_s);
     backedUp << u"system/1/a.csv"_s;
-    EXPECT_EQ(Sorted(ArchiveEntries(parent.filePath(backups[0]))), Sorted(backedUp + answerFolder));
+    EXPECT_EQ(Sorted(ArchiveEntries(backup)), Sorted(backedUp + answerFolder));
 
     EXPECT_FALSE(QFileInfo::exists(exam.FilePath(u"実技用"_s))) << "the answer folder is removed";
     EXPECT_FALSE(QFileInfo::exists(exam.FilePath(u"system/1/a.csv"_s)));
