@@ -19,8 +19,10 @@ std::vector<QPoint> WindowRegion(const ArrangementState& s, const Arrangement& a
                 {b + fw, cutTop}, {cutLeft, cutTop}, {cutLeft, b}};
     }
     if (s.Position == u"2" && s.ShiagariPlacement == u"1") {
-        // The sample column on the left and the question strip along the bottom.
-        const int cutBottom = t[Panel::MainPnl].Bounds.y() + b - w;
+        // The sample column on the left and the question strip along the bottom. The cut runs
+        // along the top of the splitter above the strip, where the Office window ends; MainPnl's
+        // top already counts the border.
+        const int cutBottom = t[Panel::MainPnl].Bounds.y() - w;
         const int cutLeft =
             t[Panel::ShiagariWakuPnl].Bounds.width() + t[Panel::SubSlr].Bounds.width() + b;
         return {

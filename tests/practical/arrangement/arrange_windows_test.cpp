@@ -901,11 +901,13 @@ TEST(ArrangeWindows, CaptionsAndIconsOfEachLook) {
 
 TEST(WindowRegion, TheTwoLShapesLeaveTheOfficeWindowVisible) {
     {
-        SCOPED_TRACE("bottom dock, sample beside: cut above 793 + 3 − 5, right of 359 + 5 + 3");
+        // The question strip's top at 3 + 1040 − 250 from the window's corner, the splitter 5
+        // above it: the Office window (1040 − 250 − 5 high) ends at the cut.
+        SCOPED_TRACE("bottom dock, sample beside: cut above 793 − 5, right of 359 + 5 + 3");
         const Arrangement a = ArrangedThrough({"2111101"});
         EXPECT_EQ(a.Region,
                   (std::vector<QPoint>{
-                      {3, 3}, {3, 1043}, {1929, 1043}, {1929, 791}, {367, 791}, {367, 3}}));
+                      {3, 3}, {3, 1043}, {1929, 1043}, {1929, 788}, {367, 788}, {367, 3}}));
     }
     {
         SCOPED_TRACE("left dock, sample below: cut above 3 + 641, right of 362 + 5 + 3");
