@@ -1,5 +1,7 @@
 #include "practical/arrangement/sizing_rules.h"
 
+#include <algorithm>
+
 namespace kd {
 namespace {
 
@@ -27,6 +29,13 @@ QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowA
             Clamped(position.y(), clamp.MimPosY, clamp.MaxPosY)};
 }
 
+TrackingLimits WindowSizeLimits(const TrackingLimits& t, QSize formSize) {
+    const auto widened = [](int limit, int size) { return limit > 0 ? std::max(limit, size) : 0; };
+    return {std::min(std::max(0, t.MimSizeWidth), formSize.width()),
+            std::min(std::max(0, t.MimSizeHeight), formSize.height()),
+            widened(t.MaxSizeWidth, formSize.width()), widened(t.MaxSizeHeight, formSize.height())};
+}
+
 WindowHit HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter) {
     const SizingHit border = SizingHitTest(point, formSize, borderWidth);
     return {border, border == SizingHit::Client && overSplitter};
@@ -48,6 +57,38 @@ SplitterDrag DragSplitter(const ArrangementState& s, Splitter splitter) {
         drag.Live = SplitterTarget{P::SubClearPnl, true};
     drag.FollowWindowShape = LShape(s);
     return drag;
+}
+
+Panel SplitterSizedPanel(Splitter splitter) {
+    return splitter == Splitter::MSSlr ? P::MainPnl : P::SubClearPnl;
+}
+
+int ProposedSplitterSize(const Arrangement& a, Splitter splitter, int pressedSize,
+                         QPoint pointerOffset) {
+    const PanelTree& t = a.Panels;
+    const Panel bar = splitter == Splitter::MSSlr ? P::MSSlr : P::SubSlr;
+    const DockAlign align = t[bar].Align;
+    const bool across = align == DockAlign::Left || align == DockAlign::Right;
+    const auto extent = [across](const QRect& r) { return across ? r.width() : r.height(); };
+    const auto onAxis = [across](DockAlign other) {
+        return across ? other == DockAlign::Left || other == DockAlign::Right
+                      : other == DockAlign::Top || other == DockAlign::Bottom;
+    };
+    const std::optional<Panel> parent = ParentPanel(bar);
+    int room = parent ? extent(t[*parent].Bounds)
+                      : extent(a.FormBounds.adjusted(0, 0, -2 * a.BorderWidth, -2 * a.BorderWidth));
+    for (Panel sibling : ChildPanels(parent)) {
+        if (t[sibling].Visible && onAxis(t[sibling].Align))
+            room -= extent(t[sibling].Bounds);
+    }
+    const int most = room + extent(t[SplitterSizedPanel(splitter)].Bounds) - kSplitterMinSize;
+    int moved = across ? pointerOffset.x() : pointerOffset.y();
+    if (align == DockAlign::Right || align == DockAlign::Bottom)
+        moved = -moved;
+    const int size = pressedSize + moved;
+    if (size < kSplitterMinSize)
+        return kSplitterMinSize;
+    return size > most ? most : size;
 }
 
 SplitterRelease ReleaseSplitter(const ArrangementState& s, const Arrangement& a,

@@ -15,6 +15,11 @@ namespace kd {
 // Side by side the window's top-left corner stays within the clamp, wherever it is put.
 QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowAutoFlg);
 
+// The tracking limits bind only the user, but the window system holds every size of the window
+// within the limits it is given, the program's own sizes too: those limits take in the size the
+// program gives the window. A maximum of 0 is no limit.
+TrackingLimits WindowSizeLimits(const TrackingLimits& tracking, QSize formSize);
+
 // What a press at `point` (from the window's top-left corner) does. The border is the sizing
 // frame by the rule of the separate sample window's border; inside it a splitter takes the mouse
 // and the rest of the window's own area moves the window as its caption would.
@@ -44,6 +49,20 @@ struct SplitterDrag {
 
 // OnSlrCanResize: ResizeFlg is set by every call; the proposal is always accepted.
 SplitterDrag DragSplitter(const ArrangementState& state, Splitter splitter);
+
+// The least size a splitter leaves the panel it sizes and the room beyond it.
+inline constexpr int kSplitterMinSize = 30;
+
+// The panel a splitter sizes, the one beside it on its aligned side: MainPnl for MSSlr, the
+// filler SubClearPnl for SubSlr.
+Panel SplitterSizedPanel(Splitter splitter);
+
+// The size a splitter proposes for its panel while it is dragged: the panel's size when the
+// splitter was pressed (`pressedSize`) changed by how far the pointer has moved since, towards
+// the splitter's aligned side, kept between kSplitterMinSize and what leaves kSplitterMinSize of
+// the room its parent has for panels of that direction.
+int ProposedSplitterSize(const Arrangement& arrangement, Splitter splitter, int pressedSize,
+                         QPoint pointerOffset);
 
 // The zoom buttons' places in the panes' toolbars, from the window.
 struct PaneToolbars {

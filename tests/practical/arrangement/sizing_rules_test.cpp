@@ -88,6 +88,61 @@ TEST(SplitterDrag, ResizesLiveOnlyBesideOrStacked) {
     }
 }
 
+TEST(SplitterDrag, ProposesThePanelSizeWithinTheRoomOfItsParent) {
+    struct Row {
+        const char* name;
+        const char* state;
+        Splitter splitter;
+        QPoint offset;
+        int proposed;
+    };
+    // Left, docked: MainPnl 473 + 92 + 3 = 568 high above the splitter in a client 1040 high;
+    // 1040 − 568 − 5 = 467 is left below, so at most 467 + 568 − 30 = 1005.
+    // Bottom, beside: the filler right of the sample column 1926 − 365 − 5 = 1556 wide in a
+    // SubPnl 1920 wide, 359 left for the column: at most 359 + 1556 − 30 = 1885. The question
+    // strip 250 high in a client 1040 high with 785 above it: at most 1005.
+    const Row rows[] = {
+        {"down by 100", "1110101", Splitter::MSSlr, {50, 100}, 668},
+        {"down to the bottom", "1110101", Splitter::MSSlr, {0, 1000}, 1005},
+        {"up past the top", "1110101", Splitter::MSSlr, {0, -600}, kSplitterMinSize},
+        {"filler to the left", "2111101", Splitter::SubSlr, {-100, 0}, 1656},
+        {"filler to the right", "2111101", Splitter::SubSlr, {400, 0}, 1156},
+        {"filler past the left edge", "2111101", Splitter::SubSlr, {-1000, 0}, 1885},
+        {"filler past the right edge", "2111101", Splitter::SubSlr, {2000, 0}, kSplitterMinSize},
+        {"question strip up", "2111101", Splitter::MSSlr, {0, -100}, 350},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Arrangement a = ArrangedThrough({row.state});
+        const int pressed = row.splitter == Splitter::MSSlr
+                                ? a.Panels[Panel::MainPnl].Bounds.height()
+                                : a.Panels[Panel::SubClearPnl].Bounds.width();
+        EXPECT_EQ(ProposedSplitterSize(a, row.splitter, pressed, row.offset), row.proposed);
+    }
+}
+
+TEST(WindowSizeLimits, TakeInTheSizeTheProgramGives) {
+    struct Row {
+        const char* name;
+        TrackingLimits tracking;
+        QSize form;
+        TrackingLimits limits;
+    };
+    const Row rows[] = {
+        {"within", {90, 1046, 1836, 1046}, {365, 1046}, {90, 1046, 1836, 1046}},
+        {"folded strip narrower than the least width",
+         {90, 80, 1830, 1040},
+         {26, 1040},
+         {26, 80, 1830, 1040}},
+        {"wider and higher than the most", {90, 80, 500, 400}, {600, 450}, {90, 80, 600, 450}},
+        {"no limits", {}, {300, 200}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WindowSizeLimits(row.tracking, row.form), row.limits);
+    }
+}
+
 // The toolbars: both zoom-100 buttons at left 60, 28 wide; toolbar rows 30 high.
 const PaneToolbars kToolbars{30, 60, 28, 30, 60, 28};
 
