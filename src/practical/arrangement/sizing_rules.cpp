@@ -20,6 +20,19 @@ bool LShape(const ArrangementState& s) {
            (s.Position == u"2" && s.ShiagariPlacement == u"1");
 }
 
+Panel SplitterBar(Splitter splitter) {
+    return splitter == Splitter::MSSlr ? P::MSSlr : P::SubSlr;
+}
+
+bool Across(DockAlign align) {
+    return align == DockAlign::Left || align == DockAlign::Right;
+}
+
+// Whether a drag towards the bottom or the right makes the sized panel smaller.
+bool GrowsBackwards(DockAlign align) {
+    return align == DockAlign::Right || align == DockAlign::Bottom;
+}
+
 }  // namespace
 
 QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowAutoFlg) {
@@ -59,36 +72,45 @@ SplitterDrag DragSplitter(const ArrangementState& s, Splitter splitter) {
     return drag;
 }
 
-Panel SplitterSizedPanel(Splitter splitter) {
-    return splitter == Splitter::MSSlr ? P::MainPnl : P::SubClearPnl;
+SplitterTarget SplitterSizes(const Arrangement& a, Splitter splitter) {
+    return {splitter == Splitter::MSSlr ? P::MainPnl : P::SubClearPnl,
+            Across(a.Panels[SplitterBar(splitter)].Align)};
 }
 
 int ProposedSplitterSize(const Arrangement& a, Splitter splitter, int pressedSize,
                          QPoint pointerOffset) {
     const PanelTree& t = a.Panels;
-    const Panel bar = splitter == Splitter::MSSlr ? P::MSSlr : P::SubSlr;
-    const DockAlign align = t[bar].Align;
-    const bool across = align == DockAlign::Left || align == DockAlign::Right;
+    const Panel bar = SplitterBar(splitter);
+    const bool across = Across(t[bar].Align);
     const auto extent = [across](const QRect& r) { return across ? r.width() : r.height(); };
-    const auto onAxis = [across](DockAlign other) {
-        return across ? other == DockAlign::Left || other == DockAlign::Right
-                      : other == DockAlign::Top || other == DockAlign::Bottom;
-    };
     const std::optional<Panel> parent = ParentPanel(bar);
     int room = parent ? extent(t[*parent].Bounds)
                       : extent(a.FormBounds.adjusted(0, 0, -2 * a.BorderWidth, -2 * a.BorderWidth));
     for (Panel sibling : ChildPanels(parent)) {
-        if (t[sibling].Visible && onAxis(t[sibling].Align))
+        const DockAlign align = t[sibling].Align;
+        const bool onAxis =
+            align != DockAlign::Client && align != DockAlign::None && Across(align) == across;
+        if (t[sibling].Visible && onAxis)
             room -= extent(t[sibling].Bounds);
     }
-    const int most = room + extent(t[SplitterSizedPanel(splitter)].Bounds) - kSplitterMinSize;
+    const int most = room + extent(t[SplitterSizes(a, splitter).Sized].Bounds) - kSplitterMinSize;
     int moved = across ? pointerOffset.x() : pointerOffset.y();
-    if (align == DockAlign::Right || align == DockAlign::Bottom)
+    if (GrowsBackwards(t[bar].Align))
         moved = -moved;
     const int size = pressedSize + moved;
     if (size < kSplitterMinSize)
         return kSplitterMinSize;
     return size > most ? most : size;
+}
+
+QRect DraggedSplitterBar(const Arrangement& a, Splitter splitter, int proposedSize) {
+    const DockChild& bar = a.Panels[SplitterBar(splitter)];
+    const SplitterTarget target = SplitterSizes(a, splitter);
+    const QRect& sized = a.Panels[target.Sized].Bounds;
+    int change = proposedSize - (target.Width ? sized.width() : sized.height());
+    if (GrowsBackwards(bar.Align))
+        change = -change;
+    return target.Width ? bar.Bounds.translated(change, 0) : bar.Bounds.translated(0, change);
 }
 
 SplitterRelease ReleaseSplitter(const ArrangementState& s, const Arrangement& a,

@@ -53,9 +53,9 @@ SplitterDrag DragSplitter(const ArrangementState& state, Splitter splitter);
 // The least size a splitter leaves the panel it sizes and the room beyond it.
 inline constexpr int kSplitterMinSize = 30;
 
-// The panel a splitter sizes, the one beside it on its aligned side: MainPnl for MSSlr, the
-// filler SubClearPnl for SubSlr.
-Panel SplitterSizedPanel(Splitter splitter);
+// The panel a splitter sizes, the one beside it on its aligned side (MainPnl for MSSlr, the
+// filler SubClearPnl for SubSlr), across for a vertical bar, in height for a horizontal one.
+SplitterTarget SplitterSizes(const Arrangement& arrangement, Splitter splitter);
 
 // The size a splitter proposes for its panel while it is dragged: the panel's size when the
 // splitter was pressed (`pressedSize`) changed by how far the pointer has moved since, towards
@@ -63,6 +63,10 @@ Panel SplitterSizedPanel(Splitter splitter);
 // the room its parent has for panels of that direction.
 int ProposedSplitterSize(const Arrangement& arrangement, Splitter splitter, int pressedSize,
                          QPoint pointerOffset);
+
+// Where the splitter's bar is drawn while it is dragged without sizing its panel live: where the
+// proposed size would put it.
+QRect DraggedSplitterBar(const Arrangement& arrangement, Splitter splitter, int proposedSize);
 
 // The zoom buttons' places in the panes' toolbars, from the window.
 struct PaneToolbars {

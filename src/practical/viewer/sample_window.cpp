@@ -29,26 +29,6 @@ constexpr int kIconSide = 20;
 constexpr QRgb kFrameGrey = 0xFF454545;
 constexpr QRgb kTitleBlue = 0xFF9DC3E6;
 
-Qt::CursorShape SizingCursor(SizingHit hit) {
-    switch (hit) {
-        case SizingHit::TopLeft:
-        case SizingHit::BottomRight:
-            return Qt::SizeFDiagCursor;
-        case SizingHit::TopRight:
-        case SizingHit::BottomLeft:
-            return Qt::SizeBDiagCursor;
-        case SizingHit::Left:
-        case SizingHit::Right:
-            return Qt::SizeHorCursor;
-        case SizingHit::Top:
-        case SizingHit::Bottom:
-            return Qt::SizeVerCursor;
-        case SizingHit::Client:
-            break;
-    }
-    return Qt::ArrowCursor;
-}
-
 int WorkAreaWidth() {
     return CurrentDisplayScreen().WorkArea().width();
 }

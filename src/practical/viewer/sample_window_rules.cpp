@@ -87,6 +87,26 @@ Qt::Edges SizingEdges(SizingHit hit) {
     return {};
 }
 
+Qt::CursorShape SizingCursor(SizingHit hit) {
+    switch (hit) {
+        case SizingHit::TopLeft:
+        case SizingHit::BottomRight:
+            return Qt::SizeFDiagCursor;
+        case SizingHit::TopRight:
+        case SizingHit::BottomLeft:
+            return Qt::SizeBDiagCursor;
+        case SizingHit::Left:
+        case SizingHit::Right:
+            return Qt::SizeHorCursor;
+        case SizingHit::Top:
+        case SizingHit::Bottom:
+            return Qt::SizeVerCursor;
+        case SizingHit::Client:
+            break;
+    }
+    return Qt::ArrowCursor;
+}
+
 QRect DraggedBounds(const QRect& start, Qt::Edges edges, QPoint delta, QSize minimum) {
     if (!edges)
         return start.translated(delta);

@@ -54,6 +54,8 @@ SizingHit SizingHitTest(QPoint point, QSize window, int border);
 
 // The edges a press on that part of the border drags; none for the client area.
 Qt::Edges SizingEdges(SizingHit hit);
+// The pointer's shape over that part of the border: the arrow over the client area.
+Qt::CursorShape SizingCursor(SizingHit hit);
 
 // The bounds after dragging by `delta` from `start`: moved for no edges, else those edges moved
 // as far as `minimum` allows, the opposite edges staying where they were.

@@ -114,10 +114,36 @@ TEST(SplitterDrag, ProposesThePanelSizeWithinTheRoomOfItsParent) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Arrangement a = ArrangedThrough({row.state});
-        const int pressed = row.splitter == Splitter::MSSlr
-                                ? a.Panels[Panel::MainPnl].Bounds.height()
-                                : a.Panels[Panel::SubClearPnl].Bounds.width();
-        EXPECT_EQ(ProposedSplitterSize(a, row.splitter, pressed, row.offset), row.proposed);
+        const SplitterTarget sized = SplitterSizes(a, row.splitter);
+        const QRect& pressed = a.Panels[sized.Sized].Bounds;
+        EXPECT_EQ(
+            ProposedSplitterSize(a, row.splitter, sized.Width ? pressed.width() : pressed.height(),
+                                 row.offset),
+            row.proposed);
+    }
+}
+
+TEST(SplitterDrag, SizesThePanelBesideTheBarAndDrawsTheBarWhereTheSizePutsIt) {
+    struct Row {
+        const char* state;
+        Splitter splitter;
+        SplitterTarget sized;
+        int proposed;
+        QRect bar;
+    };
+    const Row rows[] = {
+        // Below the question pane at 3 + 568: 100 lower for a pane 100 higher.
+        {"1110101", Splitter::MSSlr, {Panel::MainPnl, false}, 668, {3, 671, 359, 5}},
+        // Left of the filler at 1920 − 1556 − 5 in SubPnl: 100 further left for a wider filler.
+        {"2111101", Splitter::SubSlr, {Panel::SubClearPnl, true}, 1656, {259, 0, 5, 785}},
+        // Right of the question column 365 − 3 wide: the bar follows it right.
+        {"1112101", Splitter::MSSlr, {Panel::MainPnl, true}, 462, {465, 3, 5, 1040}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        const Arrangement a = ArrangedThrough({row.state});
+        EXPECT_EQ(SplitterSizes(a, row.splitter), row.sized);
+        EXPECT_EQ(DraggedSplitterBar(a, row.splitter, row.proposed), row.bar);
     }
 }
 
