@@ -1,6 +1,7 @@
 #include "practical/arrangement_applier.h"
 
 #include "controls/tpl_label.h"
+#include "practical/arrangement/sizing_rules.h"
 #include "practical/practical_window_controls.h"
 #include "practical/viewer/icon_button.h"
 
@@ -37,22 +38,18 @@ Qt::CursorShape SplitterCursor(DockAlign align) {
 
 }  // namespace
 
-QSize MinimumTrackingSize(const TrackingLimits& limits) {
-    return {qMax(0, limits.MimSizeWidth), qMax(0, limits.MimSizeHeight)};
-}
-
-QSize MaximumTrackingSize(const TrackingLimits& limits) {
-    const auto limit = [](int value) { return value > 0 ? value : QWIDGETSIZE_MAX; };
-    return {limit(limits.MaxSizeWidth), limit(limits.MaxSizeHeight)};
-}
-
-void ApplyArrangement(const Arrangement& a, QWidget* window, const PracticalWindowControls& c,
-                      const IconSetter& setIcon) {
-    // The previous limits must not bend the new bounds; the new ones follow the bounds.
+void PlaceWindow(QWidget* window, const QRect& bounds, const TrackingLimits& tracking) {
+    // The previous limits must not bend the new bounds.
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window->setGeometry(a.FormBounds);
+    window->setGeometry(bounds);
+    const TrackingLimits limits = WindowSizeLimits(tracking, bounds.size());
+    const auto most = [](int limit) { return limit > 0 ? limit : QWIDGETSIZE_MAX; };
+    window->setMinimumSize(limits.MimSizeWidth, limits.MimSizeHeight);
+    window->setMaximumSize(most(limits.MaxSizeWidth), most(limits.MaxSizeHeight));
+}
 
+void ApplyPanelLayout(const Arrangement& a, const PracticalWindowControls& c) {
     for (int i = 0; i < kPanelCount; ++i) {
         const auto panel = static_cast<Panel>(i);
         const DockChild& child = a.Panels[panel];
@@ -62,11 +59,6 @@ void ApplyArrangement(const Arrangement& a, QWidget* window, const PracticalWind
             widget->setCursor(SplitterCursor(child.Align));
         widget->setVisible(child.Visible);
     }
-
-    setIcon(a.Icons.PrintImg);
-    setIcon(a.Icons.ToiMimMaxImg);
-    setIcon(a.Icons.ShiagariMimMaxImg);
-    setIcon(a.Icons.WindowImg);
     PlaceCaption(c.TitleLbl, a.Places.TitleLbl);
     PlaceCaption(c.MondaiTitleLbl, a.Places.MondaiTitleLbl);
     PlaceCaption(c.ShiagariTitleLbl, a.Places.ShiagariTitleLbl);
@@ -76,15 +68,27 @@ void ApplyArrangement(const Arrangement& a, QWidget* window, const PracticalWind
     PlaceIcon(c.YokoImg, a.Icons.YokoImgVisible ? a.Places.YokoImg : QRect());
     PlaceIcon(c.TateImg, a.Icons.TateImgVisible ? a.Places.TateImg : QRect());
     PlaceIcon(c.ShiagariOutBtn, a.Icons.ShiagariOutBtnVisible ? a.Places.ShiagariOutBtn : QRect());
+}
 
-    window->setMinimumSize(MinimumTrackingSize(a.Tracking));
-    window->setMaximumSize(MaximumTrackingSize(a.Tracking));
+void ApplyWindowShape(const Arrangement& a, QWidget* window) {
     if (a.Region.empty())
         window->clearMask();
     else
         window->setMask(
             QRegion(QPolygon(QList<QPoint>(a.Region.begin(), a.Region.end())), Qt::WindingFill));
     window->update();
+}
+
+void ApplyArrangement(const Arrangement& a, QWidget* window, const PracticalWindowControls& c,
+                      const IconSetter& setIcon) {
+    PlaceWindow(window, a.FormBounds, a.Tracking);
+    // The state icons first: the arrangement's places win over where an icon puts itself.
+    setIcon(a.Icons.PrintImg);
+    setIcon(a.Icons.ToiMimMaxImg);
+    setIcon(a.Icons.ShiagariMimMaxImg);
+    setIcon(a.Icons.WindowImg);
+    ApplyPanelLayout(a, c);
+    ApplyWindowShape(a, window);
 }
 
 }  // namespace kd

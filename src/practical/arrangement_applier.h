@@ -20,8 +20,11 @@ using IconSetter = std::function<void(const QString& id)>;
 void ApplyArrangement(const Arrangement& arrangement, QWidget* window,
                       const PracticalWindowControls& controls, const IconSetter& setIcon);
 
-// The tracking limits as the window's smallest and largest size; 0 is no limit.
-QSize MinimumTrackingSize(const TrackingLimits& limits);
-QSize MaximumTrackingSize(const TrackingLimits& limits);
+// The window at `bounds`, the window system's size limits from the tracking limits.
+void PlaceWindow(QWidget* window, const QRect& bounds, const TrackingLimits& tracking);
+// The panels' bounds and visibility, the captions and the title bar icons.
+void ApplyPanelLayout(const Arrangement& arrangement, const PracticalWindowControls& controls);
+// The window's region as its mask; none: the whole window.
+void ApplyWindowShape(const Arrangement& arrangement, QWidget* window);
 
 }  // namespace kd

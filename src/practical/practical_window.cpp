@@ -97,6 +97,7 @@ void TfrmKDMainZ::ConnectControls() {
     connect(c.MondaiPlusImg, &IconButton::Clicked, this, [this] { ZoomClick(ZoomButton::Plus); });
     connect(c.Mondai100Img, &IconButton::Clicked, this,
             [this] { ZoomClick(ZoomButton::Standard); });
+    ConnectArrangementControls();
     qApp->installEventFilter(this);
 }
 

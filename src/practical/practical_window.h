@@ -8,6 +8,7 @@
 #include "knowledge/question_pane.h"
 #include "practical/arrangement/arrangement.h"
 #include "practical/arrangement/arrangement_controls.h"
+#include "practical/arrangement/sizing_rules.h"
 #include "practical/practical_pages.h"
 #include "practical/practical_window_controls.h"
 #include "practical/viewer/sample_window_owner.h"
@@ -21,6 +22,8 @@
 namespace kd {
 
 class ExamClock;
+class PanelSplitter;
+class PointerWatch;
 class QuestionOverlay;
 class TWBContainer;
 class TfrmKDKD0020;
@@ -88,6 +91,14 @@ public:
     // The office window into the free part of the work area; 0 finds it first.
     void PlaceOfficeWindow(quint64 officeWindow);
 
+    // The sizing reactions: a splitter dragged to the size it proposes and let go, and the
+    // corrections after the window's size changed.
+    void OnSlrCanResize(Splitter splitter, int newSize);
+    void OnSlrMoved(Splitter splitter);
+    void FormResize();
+    // The window put at bounds the program gives it, side by side within the move clamp.
+    void SetFormBounds(const QRect& bounds);
+
 Q_SIGNALS:
     void Closed();
     // Page loaded has set the zoom and the folder name and placed the overlay.
@@ -97,6 +108,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void ConnectControls();
@@ -122,6 +138,16 @@ private:
     void RunStep(const ArrangementStep& step);
     void RunWindowCall(WindowCall call);
     CaptionSizes MeasureCaptions() const;
+    void ConnectArrangementControls();
+
+    void ConnectSplitter(PanelSplitter* bar, Splitter splitter);
+    PaneToolbars MeasureToolbars() const;
+    void FollowWindowShape();
+    void LayOutForBounds(const QRect& bounds);
+    void TakeWindowGeometry();
+    // A move or resize the window system runs for the window, from a press to its release.
+    void BeginSystemSizeMove(Qt::Edges edges);
+    void EndSystemSizeMove();
 
     std::unique_ptr<ExamClock> clock_;
     std::unique_ptr<TWBContainer> fWBContainer;
@@ -131,6 +157,9 @@ private:
     bool endProgram_ = false;
     bool closed_ = false;
     bool sizeReadFlg_ = false;
+    PointerWatch* titleWatch_ = nullptr;
+    int splitterPressedSize_ = 0;
+    bool systemSizeMove_ = false;
 };
 
 // Creates the practical test window of part buKbn, runs it modally and releases it. Refused when

@@ -10,6 +10,7 @@
 #include "platform/display_screen.h"
 #include "practical/arrangement/arrangement_settings.h"
 #include "practical/arrangement_applier.h"
+#include "practical/pointer_watch.h"
 #include "practical/practical_icons.h"
 #include "practical/practical_office.h"
 #include "practical/viewer/icon_button.h"
@@ -18,7 +19,6 @@
 #include "wbui/page_browser.h"
 
 #include <QCursor>
-#include <QWindow>
 
 #include <variant>
 
@@ -31,6 +31,49 @@ QString SlotName(ScrollSlot slot) {
 }
 
 }  // namespace
+
+void TfrmKDMainZ::ConnectArrangementControls() {
+    using A = ArrangementAction;
+    const PracticalWindowControls& c = controls_;
+    const std::pair<IconButton*, ArrangementAction> icons[] = {
+        {c.LeftIconImg, A::LeftIconImgClick},
+        {c.BottomIconImg, A::BottomIconImgClick},
+        {c.ToiMimMaxImg, A::ToiMimMaxImgClick},
+        {c.ShiagariMimMaxImg, A::ShiagariMimMaxImgClick},
+        {c.TateImg, A::TateImgClick},
+        {c.YokoImg, A::YokoImgClick},
+        {c.ShiagariOutBtn, A::ShiagariOutBtnClick},
+        {c.PrintImg, A::PrintImgClick},
+        {c.WindowImg, A::WindowImgClick},
+        {c.SaveImg, A::SaveImgClick},
+        {c.LoadImg, A::LoadImgClick},
+    };
+    for (const auto& [icon, iconAction] : icons) {
+        const ArrangementAction action = iconAction;
+        connect(icon, &IconButton::Clicked, this, [this, action] { RunArrangementAction(action); });
+    }
+
+    titleWatch_ = new PointerWatch(this);
+    for (QWidget* title : {c[Panel::MidashiTopPnl], static_cast<QWidget*>(c.TitleLbl)}) {
+        titleWatch_->WatchClicks(title);
+        titleWatch_->WatchEnter(title);
+    }
+    titleWatch_->WatchEnter(c.PrintImg);
+    connect(titleWatch_, &PointerWatch::Pressed, this,
+            [this] { RunArrangementAction(A::TitleMouseDown); });
+    connect(titleWatch_, &PointerWatch::Released, this, &TfrmKDMainZ::EndSystemSizeMove);
+    connect(titleWatch_, &PointerWatch::Clicked, this,
+            [this] { RunArrangementAction(A::MidashiTopPnlClick); });
+    connect(titleWatch_, &PointerWatch::Entered, this,
+            [this] { RunArrangementAction(A::MidashiTopPnlMouseEnter); });
+    connect(&PreviewTimer, &QTimer::timeout, this,
+            [this] { RunArrangementAction(A::PreviewTimerTimer); });
+
+    ConnectSplitter(c.MSSlr, Splitter::MSSlr);
+    ConnectSplitter(c.SubSlr, Splitter::SubSlr);
+    // The border shows the sizing pointer.
+    setMouseTracking(true);
+}
 
 void TfrmKDMainZ::SetIcon(const QString& id) {
     const std::optional<IconSpec> spec = PracticalIcon(id);
@@ -193,8 +236,7 @@ void TfrmKDMainZ::RunWindowCall(WindowCall call) {
             BringWindowToFront(this);
             break;
         case WindowCall::StartSystemMove:
-            if (QWindow* handle = windowHandle())
-                handle->startSystemMove();
+            BeginSystemSizeMove({});
             break;
         case WindowCall::ReselectViewerLists:
             controls_.Viewer->SetDrawZSImage();

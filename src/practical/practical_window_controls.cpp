@@ -7,6 +7,7 @@
 #include "controls/tpl_label.h"
 #include "controls/transparent_panel.h"
 #include "controls/widget_helpers.h"
+#include "practical/panel_splitter.h"
 #include "practical/viewer/icon_button.h"
 #include "practical/viewer/viewer_pane.h"
 #include "wbui/page_browser.h"
@@ -217,6 +218,14 @@ PracticalWindowControls BuildPracticalWindow(QWidget* window, const QString& buK
                 break;
             case Panel::MidashiPnl:
                 set(panel, c.Header->Band());
+                break;
+            case Panel::MSSlr:
+                c.MSSlr = new PanelSplitter(parentOf(panel), PanelName(panel));
+                set(panel, c.MSSlr);
+                break;
+            case Panel::SubSlr:
+                c.SubSlr = new PanelSplitter(parentOf(panel), PanelName(panel));
+                set(panel, c.SubSlr);
                 break;
             case Panel::ShiagariNaiyoPnl:
                 c.Viewer = new ViewerPane(parentOf(panel), ViewerCopy::Embedded, buKbn, dpi);

@@ -17,6 +17,7 @@ namespace kd {
 
 class IconButton;
 class PageBrowser;
+class PanelSplitter;
 class TNkTransparent;
 class TestHeader;
 class TplButton;
@@ -28,6 +29,9 @@ struct PracticalWindowControls {
     // bar and MidashiPnl its white band; ShiagariNaiyoPnl is the embedded viewer.
     std::array<QWidget*, kPanelCount> Panels{};
     QWidget* operator[](Panel panel) const { return Panels[static_cast<std::size_t>(panel)]; }
+
+    PanelSplitter* MSSlr = nullptr;
+    PanelSplitter* SubSlr = nullptr;
 
     TestHeader* Header = nullptr;
     TplLabel* TitleLbl = nullptr;

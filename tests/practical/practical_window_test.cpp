@@ -147,8 +147,11 @@ TEST_F(PracticalWindowTest, RestartedMidTestStartsFromTheStartArrangementAndTheS
         EXPECT_TRUE(folder_.Log(kPart).contains(u"KDMainZ：実技試験を開始"_s));
         EXPECT_EQ(launcher_.OpenedFolders, QStringList{ProgramPath(u"実技用"_s)});
         const QString officeClass = Exam().Ini(u"system/system.ini"_s, kBasic, u"APP検索名"_s);
+        // The first arrangement sizes the window, which places the office window, before the
+        // hook starts.
         EXPECT_EQ(office_.Calls,
-                  (QStringList{u"StartCBTHook(%1)"_s.arg(officeClass), u"DllMoveSizeStart"_s}));
+                  (QStringList{u"PlaceOfficeWindow(0)"_s, u"StartCBTHook(%1)"_s.arg(officeClass),
+                               u"DllMoveSizeStart"_s}));
     }
     EXPECT_EQ(office_.Calls.last(), u"StopCBTHook"_s);
     EXPECT_EQ(Exam().Bytes(u"実技用/売上データ.csv"_s), startFile);
