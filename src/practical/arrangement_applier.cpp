@@ -38,10 +38,16 @@ Qt::CursorShape SplitterCursor(DockAlign align) {
 
 }  // namespace
 
-void PlaceWindow(QWidget* window, const QRect& bounds, const TrackingLimits& tracking) {
+void PlaceWindow(QWidget* window, const QRect& bounds, const TrackingLimits& tracking,
+                 const QRect& workArea) {
     // The previous limits must not bend the new bounds.
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (window->isVisible()) {
+        if (const std::optional<QRect> detour =
+                PlacementDetour(window->geometry(), bounds, workArea))
+            window->setGeometry(*detour);
+    }
     window->setGeometry(bounds);
     const TrackingLimits limits = WindowSizeLimits(tracking, bounds.size());
     const auto most = [](int limit) { return limit > 0 ? limit : QWIDGETSIZE_MAX; };
@@ -81,7 +87,7 @@ void ApplyWindowShape(const Arrangement& a, QWidget* window) {
 
 void ApplyArrangement(const Arrangement& a, QWidget* window, const PracticalWindowControls& c,
                       const IconSetter& setIcon) {
-    PlaceWindow(window, a.FormBounds, a.Tracking);
+    PlaceWindow(window, a.FormBounds, a.Tracking, a.WorkArea);
     // The state icons first: the arrangement's places win over where an icon puts itself.
     setIcon(a.Icons.PrintImg);
     setIcon(a.Icons.ToiMimMaxImg);

@@ -20,8 +20,10 @@ using IconSetter = std::function<void(const QString& id)>;
 void ApplyArrangement(const Arrangement& arrangement, QWidget* window,
                       const PracticalWindowControls& controls, const IconSetter& setIcon);
 
-// The window at `bounds`, the window system's size limits from the tracking limits.
-void PlaceWindow(QWidget* window, const QRect& bounds, const TrackingLimits& tracking);
+// The window at `bounds` in `workArea`, the window system's size limits from the tracking
+// limits.
+void PlaceWindow(QWidget* window, const QRect& bounds, const TrackingLimits& tracking,
+                 const QRect& workArea);
 // The panels' bounds and visibility, the captions and the title bar icons.
 void ApplyPanelLayout(const Arrangement& arrangement, const PracticalWindowControls& controls);
 // The window's region as its mask; none: the whole window.

@@ -117,7 +117,7 @@ void TfrmKDMainZ::SetFormBounds(const QRect& bounds) {
     if (placed == geometry())
         return;
     LayOutForBounds(placed);
-    PlaceWindow(this, placed, Current.Tracking);
+    PlaceWindow(this, placed, Current.Tracking, Current.WorkArea);
 }
 
 void TfrmKDMainZ::LayOutForBounds(const QRect& bounds) {

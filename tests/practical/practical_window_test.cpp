@@ -4,10 +4,10 @@
 #include "common/message_box.h"
 #include "common/program_folder.h"
 #include "controls/transparent_panel.h"
+#include "office_recorder.h"
 #include "platform/fake_display_screen.h"
 #include "platform/fake_program_launcher.h"
 #include "practical/answer_status/answer_status_test_support.h"
-#include "practical/practical_office.h"
 #include "practical/viewer/sample_window.h"
 #include "support/modal_script.h"
 #include "wbui/page_browser.h"
@@ -31,29 +31,6 @@ const QString kSetup = u"system/2/setup.ini"_s;
 const QString kScreen = u"画面情報"_s;
 const QString kBasic = u"基本情報"_s;
 constexpr int kWaitMs = 30000;
-
-// Records what the window asks of the office side: the hook calls and the placements.
-class OfficeRecorder {
-public:
-    OfficeRecorder() {
-        PracticalOffice office;
-        office.PlaceOfficeWindow = [this](QWidget*, quint64 window) {
-            Calls << u"PlaceOfficeWindow(%1)"_s.arg(window);
-        };
-        office.StartCBTHook = [this](QWidget*, const QString& officeClass) {
-            Calls << u"StartCBTHook(%1)"_s.arg(officeClass);
-        };
-        office.StopCBTHook = [this] { Calls << u"StopCBTHook"_s; };
-        office.DllMoveSizeStart = [this] { Calls << u"DllMoveSizeStart"_s; };
-        office.DllMoveSizeStop = [this] { Calls << u"DllMoveSizeStop"_s; };
-        InstallPracticalOffice(office);
-    }
-    ~OfficeRecorder() { InstallPracticalOffice({}); }
-    OfficeRecorder(const OfficeRecorder&) = delete;
-    OfficeRecorder& operator=(const OfficeRecorder&) = delete;
-
-    QStringList Calls;
-};
 
 // The demo exam's practical part 2: two questions of three sub-questions, three heading pages,
 // all three display modes, a 90-minute limit; a 1920 × 1040 work area at 96 DPI.

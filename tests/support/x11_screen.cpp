@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -164,6 +165,46 @@ QColor X11Screen::PixelAt(QPoint point) const {
                        channel(image->blue_mask));
     XDestroyImage(image);
     return color;
+}
+
+QRegion X11Screen::Shape(XWindowId window) const {
+    const QRect bounds = Geometry(window);
+    int count = 0;
+    int ordering = 0;
+    XRectangle* rectangles =
+        XShapeGetRectangles(connection_->Server, window, ShapeBounding, &count, &ordering);
+    QRegion shape;
+    for (int i = 0; i < count; ++i)
+        shape += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
+    if (rectangles != nullptr)
+        XFree(rectangles);
+    return shape & QRect(QPoint(0, 0), bounds.size());
+}
+
+namespace {
+
+// xdotool sends the pointer events through the server's test extension, as a mouse would.
+void Pointer(const QStringList& arguments) {
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+}  // namespace
+
+void X11Screen::MovePointer(QPoint point) const {
+    Pointer({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+}
+
+void X11Screen::PressButton() const {
+    Pointer({QStringLiteral("mousedown"), QStringLiteral("1")});
+}
+
+void X11Screen::ReleaseButton() const {
+    Pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void X11Screen::Click(QPoint point) const {
+    MovePointer(point);
+    Pointer({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool X11Screen::StopWindowManager() const {

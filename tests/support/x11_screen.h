@@ -1,10 +1,12 @@
 // What the window system shows, read from the X server of a desktop test: the stacking the window
-// manager keeps, window states, the window at a point, pixels.
+// manager keeps, window states, the window at a point, pixels, shapes; and the pointer moved and
+// clicked there as a candidate would.
 #pragma once
 
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <vector>
@@ -33,6 +35,16 @@ public:
     // window); 0 when none.
     XWindowId WindowAt(QPoint point) const;
     QColor PixelAt(QPoint point) const;
+    // The part of the window that exists on the screen (its bounding shape), from its top-left
+    // corner; the whole window when it has no shape.
+    QRegion Shape(XWindowId window) const;
+
+    // The pointer as a candidate moves it: to a point of the screen, the left button down and up
+    // where it is, or a click at a point.
+    void MovePointer(QPoint point) const;
+    void PressButton() const;
+    void ReleaseButton() const;
+    void Click(QPoint point) const;
     // Asks the window manager to activate (focus and raise) the window, as a pager would.
     void Activate(XWindowId window) const;
     // Ends the window manager of the test screen (openbox), leaving a bare screen; false when it

@@ -49,6 +49,39 @@ TrackingLimits WindowSizeLimits(const TrackingLimits& t, QSize formSize) {
             widened(t.MaxSizeWidth, formSize.width()), widened(t.MaxSizeHeight, formSize.height())};
 }
 
+std::optional<QRect> PlacementDetour(const QRect& current, const QRect& target,
+                                     const QRect& workArea) {
+    // Edges as coordinates of the lines between pixels.
+    struct Edges {
+        int Left, Top, Right, Bottom;
+    };
+    const auto edges = [](const QRect& r) {
+        return Edges{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+    };
+    const Edges from = edges(current);
+    const Edges area = edges(workArea);
+    const auto pushedAcross = [&](const Edges& to) {
+        return (to.Right == from.Right && to.Left < from.Left && to.Left < area.Left) ||
+               (to.Left == from.Left && to.Right > from.Right && to.Right > area.Right);
+    };
+    const auto pushedDown = [&](const Edges& to) {
+        return (to.Bottom == from.Bottom && to.Top < from.Top && to.Top < area.Top) ||
+               (to.Top == from.Top && to.Bottom > from.Bottom && to.Bottom > area.Bottom);
+    };
+    const bool across = pushedAcross(edges(target));
+    const bool down = pushedDown(edges(target));
+    if (!across && !down)
+        return std::nullopt;
+    // Off towards the top left only where it must be: side by side the window sits at the low
+    // end of its move clamp there, which takes it back to the target should the window manager
+    // report the detour after the target was asked for.
+    for (int offset = 1;; ++offset) {
+        const QRect step = target.translated(across ? -offset : 0, down ? -offset : 0);
+        if (!pushedAcross(edges(step)) && !pushedDown(edges(step)))
+            return step;
+    }
+}
+
 WindowHit HitTest(QPoint point, QSize formSize, int borderWidth, bool overSplitter) {
     const SizingHit border = SizingHitTest(point, formSize, borderWidth);
     return {border, border == SizingHit::Client && overSplitter};

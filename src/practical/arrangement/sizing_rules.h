@@ -20,6 +20,13 @@ QPoint ClampWindowPosition(QPoint position, const MoveClamp& clamp, bool windowA
 // program gives the window. A maximum of 0 is no limit.
 TrackingLimits WindowSizeLimits(const TrackingLimits& tracking, QSize formSize);
 
+// Window managers may push a window the program sizes back into the work area when it grows past
+// the work area from an edge that stays where it was (openbox does). Such a window first goes to
+// the target's size a few pixels off the target, where no edge stays, and from there moves into
+// place, which they take as asked. Empty when the window can go to the target at once.
+std::optional<QRect> PlacementDetour(const QRect& current, const QRect& target,
+                                     const QRect& workArea);
+
 // What a press at `point` (from the window's top-left corner) does. The border is the sizing
 // frame by the rule of the separate sample window's border; inside it a splitter takes the mouse
 // and the rest of the window's own area moves the window as its caption would.

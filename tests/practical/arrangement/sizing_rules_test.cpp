@@ -147,6 +147,43 @@ TEST(SplitterDrag, SizesThePanelBesideTheBarAndDrawsTheBarWhereTheSizePutsIt) {
     }
 }
 
+TEST(PlacementDetour, OnlyForAWindowGrowingPastTheWorkAreaFromAnEdgeThatStays) {
+    struct Row {
+        const char* name;
+        QRect current;
+        QRect target;
+        std::optional<QRect> detour;
+    };
+    const QRect workArea(0, 0, 1920, 1080);
+    const Row rows[] = {
+        // The bottom edge stays at 1083 while the top goes to −3, above the work area: one pixel
+        // higher the bottom edge moves too.
+        {"bottom strip to the whole work area",
+         {-3, 827, 1926, 256},
+         {-3, -3, 1926, 1086},
+         QRect(-3, -4, 1926, 1086)},
+        // The left edge stays at −3 and the right goes past 1920.
+        {"left column to the whole width",
+         {-3, -3, 365, 1086},
+         {-3, -3, 1926, 1086},
+         QRect(-4, -3, 1926, 1086)},
+        // One pixel to the left would keep the right edge at 1920 while the left goes past the
+        // work area: two.
+        {"an offset that is pushed too is passed over",
+         {-3, 0, 1923, 500},
+         {-3, 0, 1924, 500},
+         QRect(-5, 0, 1924, 500)},
+        {"growing inside the work area", {0, 500, 1920, 200}, {0, 300, 1920, 400}, std::nullopt},
+        {"a move", {-3, 827, 1926, 256}, {-3, 500, 1926, 256}, std::nullopt},
+        {"shrinking", {-3, -3, 1926, 1086}, {-3, -3, 365, 1086}, std::nullopt},
+        {"every edge moves", {100, 100, 400, 300}, {-10, -10, 2000, 1200}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(PlacementDetour(row.current, row.target, workArea), row.detour);
+    }
+}
+
 TEST(WindowSizeLimits, TakeInTheSizeTheProgramGives) {
     struct Row {
         const char* name;
