@@ -29,7 +29,6 @@ constexpr int kWaitMs = 20000;
 const QString kSetup = u"system/2/setup.ini"_s;
 const QString kScreen = u"画面情報"_s;
 
-
 QString Describe(const QRegion& region) {
     QStringList rects;
     for (const QRect& r : region)
@@ -71,6 +70,29 @@ protected:
             kWaitMs);
     }
     QRect OnScreen() const { return screen_.Geometry(window_->winId()); }
+
+    // The window manager takes the pointer a moment after the press that hands it the window, and
+    // a pointer that got there before it is not seen to move: it keeps moving to `to` until the
+    // window lies at `bounds`.
+    bool DragWindowTo(QPoint to, const QRect& bounds) const {
+        return QTest::qWaitFor(
+            [&] {
+                screen_.MovePointer(to + QPoint(1, 1));
+                screen_.MovePointer(to);
+                return OnScreen() == bounds;
+            },
+            kWaitMs);
+    }
+    // The left button pressed at `from` and let go at `to` once the window manager has the window
+    // at `bounds`.
+    void DragWindow(QPoint from, QPoint to, const QRect& bounds) const {
+        screen_.MovePointer(from);
+        screen_.PressButton();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->ResizeFlg; }, kWaitMs));
+        EXPECT_TRUE(DragWindowTo(to, bounds)) << testing::PrintToString(OnScreen());
+        screen_.ReleaseButton();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->ResizeFlg; }, kWaitMs));
+    }
 
     // Each icon logs its click: the click has been handled once its line is there.
     void ClickOn(const char* name) const {
@@ -198,17 +220,8 @@ TEST_F(ArrangementDesktopTest, FoldedAtTheBottomItOpensUnderThePointerAndFoldsWh
 
 TEST_F(ArrangementDesktopTest, BorderDragSizesTheWindowWithinItsTrackingLimits) {
     // The right edge is the border's 3 pixels at 365 − 3 on the screen.
-    const int edge = 360;
-    const auto drag = [&](int to) {
-        screen_.MovePointer({edge, 500});
-        screen_.PressButton();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window_->ResizeFlg; }, kWaitMs));
-        screen_.MovePointer({to, 500});
-        screen_.ReleaseButton();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->ResizeFlg; }, kWaitMs));
-    };
     office_.Calls.clear();
-    drag(700);
+    DragWindow({360, 500}, {700, 500}, QRect(-3, -3, 365 + 340, 1086));
     EXPECT_TRUE(ArrivesAt(QRect(-3, -3, 365 + 340, 1086)));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return PanelOf(Panel::MainPnl)->width() == 705 - 6; }, kWaitMs))
@@ -216,11 +229,7 @@ TEST_F(ArrangementDesktopTest, BorderDragSizesTheWindowWithinItsTrackingLimits) 
     EXPECT_TRUE(office_.Calls.contains(u"PlaceOfficeWindow(0)"_s)) << "the office window follows";
 
     // At most the work area less the office window's least width: 1920 + 6 − 90.
-    screen_.MovePointer({700, 500});
-    screen_.PressButton();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->ResizeFlg; }, kWaitMs));
-    screen_.MovePointer({1919, 500});
-    screen_.ReleaseButton();
+    DragWindow({700, 500}, {1919, 500}, QRect(-3, -3, 1836, 1086));
     EXPECT_TRUE(ArrivesAt(QRect(-3, -3, 1836, 1086)));
 }
 
@@ -280,12 +289,7 @@ TEST_F(ArrangementDesktopTest, SideBySideTheWindowReturnsToItsDockOverlappingItS
 
     // The title bar drags the overlapping window.
     const QPoint title = Centre(PanelOf(Panel::MidashiTopPnl));
-    screen_.MovePointer(title);
-    screen_.PressButton();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->ResizeFlg; }, kWaitMs));
-    screen_.MovePointer(title + QPoint(150, 60));
-    screen_.ReleaseButton();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->ResizeFlg; }, kWaitMs));
+    DragWindow(title, title + QPoint(150, 60), QRect(350, 360, 362, 1086));
     EXPECT_TRUE(ArrivesAt(QRect(350, 360, 362, 1086)));
 }
 
