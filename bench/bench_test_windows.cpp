@@ -1,6 +1,7 @@
 // What the start button of a part costs until the candidate sees the test: its test window
 // created, laid out and painted with the first question page loaded, for the practical test window
-// beside the knowledge test window on the demo exam.
+// beside the knowledge test window on the demo exam; and what an arrangement icon of the practical
+// test window costs until the window and its panels are painted in their new place.
 #include "common/font_config.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
@@ -10,6 +11,8 @@
 #include "knowledge/test_window.h"
 #include "platform/fake_program_launcher.h"
 #include "practical/practical_window.h"
+#include "practical/practical_window_controls.h"
+#include "practical/viewer/icon_button.h"
 #include "wbui/web_engine_setup.h"
 
 #include <benchmark/benchmark.h>
@@ -76,6 +79,37 @@ void BM_StartToKnowledgeWindowPainted(benchmark::State& state) {
 BENCHMARK(BM_StartToKnowledgeWindowPainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Each round clicks the next of the icons, so every click changes the arrangement: the dock side,
+// the sample beside or stacked, side by side or overlapping, folded or open.
+void BM_ArrangementIconClickToPainted(benchmark::State& state) {
+    static const QStringList kIconPairs[] = {{u"BottomIconImg"_s, u"LeftIconImg"_s},
+                                             {u"YokoImg"_s, u"TateImg"_s},
+                                             {u"WindowImg"_s},
+                                             {u"PrintImg"_s}};
+    const QStringList& icons = kIconPairs[state.range(0)];
+    state.SetLabel(icons.join(u" / "_s).toStdString());
+    DemoExam exam;
+    kd::TfrmKDMainZ window(u"2"_s, 96);
+    QSignalSpy loaded(&window, &kd::TfrmKDMainZ::PageLoaded);
+    window.show();
+    if (!loaded.wait(30000)) {
+        state.SkipWithError("page not loaded");
+        return;
+    }
+    qsizetype next = 0;
+    for (auto _ : state) {
+        kd::IconButton* icon = kd::FindPaneIcon(window.Controls(), icons[next++ % icons.size()]);
+        QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
+        window.repaint();
+    }
+}
+BENCHMARK(BM_ArrangementIconClickToPainted)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -18,9 +19,14 @@ IconButton::IconButton(QWidget* parent, const QString& name, const QString& hint
 
 void IconButton::SetImage(const QString& file, QSize size) {
     imageFile_ = file;
-    QPixmap pixmap(ProgramPath(ImagePath(file)));
-    if (!pixmap.isNull())
+    // Every arrangement sets the icons again: each image is decoded and scaled once a size.
+    const QString path = ProgramPath(ImagePath(file));
+    const QString key = u"IconButton:%1@%2x%3"_s.arg(path).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap) && pixmap.load(path)) {
         pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, pixmap);
+    }
     setPixmap(pixmap);
     setFixedSize(size);
 }

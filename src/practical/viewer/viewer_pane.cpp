@@ -247,15 +247,14 @@ void ViewerPane::ShowPicture(int number) {
         return;
     const QString fileName = FileNameList.at(number);
     const QString path = ProgramPath(pictureFolder_ + fileName);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo file(path);
+    if (!file.isFile())
         return;
     const Noted noted = NotePlacement();
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        Log(u"画像の読み込みに失敗："_s + fileName + u"（"_s + reader.errorString() + u"）"_s);
+    const std::optional<QImage> read = Read(file, fileName);
+    if (!read)
         return;
-    }
+    const QImage& picture = *read;
     area_->Picture()->SetPicture(picture);
     ZSWidth = picture.width();
     ZSHeight = picture.height();
@@ -264,6 +263,21 @@ void ViewerPane::ShowPicture(int number) {
     Draw(mode, ReadZoom(BuKbn));
     if (mode == FitMode::None)
         PlaceAfterZoom(noted, false);
+}
+
+std::optional<QImage> ViewerPane::Read(const QFileInfo& file, const QString& name) {
+    const QString path = file.filePath();
+    if (lastRead_.Path == path && lastRead_.Modified == file.lastModified() &&
+        lastRead_.Size == file.size())
+        return lastRead_.Image;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        Log(u"画像の読み込みに失敗："_s + name + u"（"_s + reader.errorString() + u"）"_s);
+        return std::nullopt;
+    }
+    lastRead_ = {path, file.lastModified(), file.size(), picture};
+    return picture;
 }
 
 void ViewerPane::Draw(FitMode mode, int zoom) {

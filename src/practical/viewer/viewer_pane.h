@@ -5,9 +5,14 @@
 
 #include "practical/viewer/viewer_rules.h"
 
+#include <QDateTime>
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
+class QFileInfo;
 class QComboBox;
 
 namespace kd {
@@ -83,6 +88,18 @@ private:
     void AreaResized();
     void Log(const QString& action) const;
 
+    // The picture last read, kept while its file stays as it was: every mode switch of the test
+    // window selects the lists again and shows the same picture.
+    struct ReadPicture {
+        QString Path;
+        QDateTime Modified;
+        qint64 Size = -1;
+        QImage Image;
+    };
+    // Empty, and the failure logged under `name`, when the file cannot be decoded.
+    std::optional<QImage> Read(const QFileInfo& file, const QString& name);
+
+    ReadPicture lastRead_;
     QString pictureFolder_;
     QWidget* toolbar_ = nullptr;
     IconButton* minusImg_ = nullptr;

@@ -250,6 +250,26 @@ TEST_P(ViewerPaneTest, EveryPictureFormatIsReadAndAFailedOneLeavesThePrevious) {
     EXPECT_FALSE(folder_.Log().contains(u"f.png"_s));
 }
 
+TEST_P(ViewerPaneTest, APictureReplacedOnDiskIsReadAgainWhenShownAgain) {
+    folder_.SetSetup(u"図ファイル名称"_s, u"1"_s, u"a.png"_s);
+    folder_.SetState(u"図・仕上り名称"_s, u"図"_s);
+    folder_.WriteFile(u"system/2/html/z/a.png"_s, Encoded({30, 20}, "png"));
+    pane_->InitialDisplay();
+    pane_->PutSetZuShiagariFileCmb();
+    pane_->NumberChange(0);
+    ASSERT_EQ(QSize(pane_->ZSWidth, pane_->ZSHeight), QSize(30, 20));
+
+    folder_.WriteFile(u"system/2/html/z/a.png"_s, Encoded({40, 25}, "png"));
+    pane_->SetDrawZSImage();
+    EXPECT_EQ(QSize(pane_->ZSWidth, pane_->ZSHeight), QSize(40, 25));
+    EXPECT_EQ(Picture(*pane_)->Picture().size(), QSize(40, 25));
+
+    // Made undecodable, it is not shown from what was read before.
+    folder_.WriteFile(u"system/2/html/z/a.png"_s, "no picture");
+    pane_->SetDrawZSImage();
+    EXPECT_TRUE(folder_.Log().contains(Line(u"画像の読み込みに失敗：a.png"_s)));
+}
+
 TEST_P(ViewerPaneTest, RestoringSelectsTheStoredKindAndNumber) {
     struct Row {
         const char* name;
