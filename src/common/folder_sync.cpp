@@ -1,6 +1,6 @@
 #include "common/folder_sync.h"
 
-#include "common/file_descriptor.h"
+#include "platform/linux/file_descriptor.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 #include "common/ini_file.h"
 
-#include "common/file_descriptor.h"
 #include "common/folder_sync.h"
 #include "common/ini_format.h"
 #include "common/program_folder.h"
+#include "platform/linux/file_descriptor.h"
 
 #include <QFile>
 #include <QThread>

@@ -1,10 +1,10 @@
 #include "common/operation_log.h"
 
 #include "common/exam_files.h"
-#include "common/file_descriptor.h"
 #include "common/program_folder.h"
 #include "common/text_codec.h"
 #include "common/time_source.h"
+#include "platform/linux/file_descriptor.h"
 
 #include <QFile>
 #include <QFileInfo>

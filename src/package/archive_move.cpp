@@ -1,8 +1,8 @@
 #include "package/archive_move.h"
 
-#include "common/file_descriptor.h"
 #include "common/folder_sync.h"
 #include "package/encrypted_archive.h"
+#include "platform/linux/file_descriptor.h"
 
 #include <QFile>
 #include <QFileInfo>

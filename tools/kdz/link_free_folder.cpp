@@ -1,7 +1,7 @@
 #include "link_free_folder.h"
 
-#include "common/file_descriptor.h"
 #include "package/encrypted_archive.h"
+#include "platform/linux/file_descriptor.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // already is overwritten.
 #pragma once
 
-#include "common/file_descriptor.h"
+#include "platform/linux/file_descriptor.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
