@@ -1,8 +1,8 @@
 #include "common/ini_file.h"
 
-#include "common/folder_sync.h"
 #include "common/ini_format.h"
 #include "common/program_folder.h"
+#include "platform/durable_files.h"
 #include "platform/linux/file_descriptor.h"
 
 #include <QFile>
@@ -20,8 +20,12 @@ namespace {
 constexpr int kWriteAttempts = 11;
 constexpr int kRetryDelayMs = 100;
 
+QString ErrorText(const QString& filePath, const QString& systemText) {
+    return QStringLiteral("Cannot write %1: %2").arg(filePath, systemText);
+}
+
 QString ErrorText(const QString& filePath, int errorCode) {
-    return QStringLiteral("Cannot write %1: %2").arg(filePath, qt_error_string(errorCode));
+    return ErrorText(filePath, qt_error_string(errorCode));
 }
 
 // The whole file from its start; false with errno set on a read error.
@@ -79,8 +83,8 @@ QString ReplaceFile(const QString& filePath, const QByteArray& nativePath, QByte
         ::unlink(temporaryPath.constData());
         return ErrorText(filePath, errorCode);
     }
-    if (const int errorCode = SyncFolderOf(nativePath))
-        return ErrorText(filePath, errorCode);
+    if (const QString error = SyncFolderOf(filePath); !error.isEmpty())
+        return ErrorText(filePath, error);
     return {};
 }
 

@@ -1,9 +1,9 @@
 #include "knowledge/answer_sheet.h"
 
 #include "common/exam_files.h"
-#include "common/folder_sync.h"
 #include "common/program_folder.h"
 #include "common/text_codec.h"
+#include "platform/durable_files.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -181,8 +181,8 @@ void WriteAnswerFile(const QString& buKbn, const QString& line) {
     if (!written || !file.commit())
         throw AnswerFileError(path + u": "_s + file.errorString());
     // commit() has synced the data; the new name is on the disk once the folder is.
-    if (const int error = SyncFolderOf(QFile::encodeName(path)))
-        throw AnswerFileError(path + u": "_s + qt_error_string(error));
+    if (const QString error = SyncFolderOf(path); !error.isEmpty())
+        throw AnswerFileError(path + u": "_s + error);
 }
 
 bool RecordAnswer(const QString& buKbn, AnswerSheet& sheet, int row, int option) {

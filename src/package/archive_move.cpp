@@ -1,7 +1,7 @@
 #include "package/archive_move.h"
 
-#include "common/folder_sync.h"
 #include "package/encrypted_archive.h"
+#include "platform/durable_files.h"
 #include "platform/linux/file_descriptor.h"
 
 #include <QFile>
@@ -163,11 +163,11 @@ void MoveArchiveIntoPlace(const QString& source, const QString& target) {
     SyncFile(source, failure);
     // The folder sync is only a wish: the name is in place either way.
     if (RenameWithoutReplacing(source, target, failure)) {
-        SyncFolderOf(Native(target));
+        SyncFolderOf(target);
         return;
     }
     CopyIntoPlace(source, target, failure);
-    SyncFolderOf(Native(target));
+    SyncFolderOf(target);
     if (::unlink(Native(source).constData()) != 0) {
         const int error = errno;
         ::unlink(Native(target).constData());

@@ -1,6 +1,8 @@
-#include "common/folder_sync.h"
+#include "platform/durable_files.h"
 
 #include "platform/linux/file_descriptor.h"
+
+#include <QFile>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,20 +10,21 @@
 
 namespace kd {
 
-int SyncFolderOf(const QByteArray& nativeFilePath) {
+QString SyncFolderOf(const QString& filePath) {
+    const QByteArray nativeFilePath = QFile::encodeName(filePath);
     const qsizetype slash = nativeFilePath.lastIndexOf('/');
     const QByteArray folder = slash < 0    ? QByteArray(".")
                               : slash == 0 ? QByteArray("/")
                                            : nativeFilePath.left(slash);
     const FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.Valid())
-        return errno;
+        return qt_error_string(errno);
     while (::fsync(fd.Get()) != 0) {
         if (errno == EINTR)
             continue;
-        return errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+        return errno == EINVAL || errno == ENOTSUP ? QString() : qt_error_string(errno);
     }
-    return 0;
+    return QString();
 }
 
 }  // namespace kd
