@@ -38,7 +38,7 @@ ExamFolderPlan CheckedPlan() {
 }
 
 QList<Finding> FolderFindings(const TestExamFolder& folder) {
-    return CheckExam(folder.Path(), CurrentAccount(), std::nullopt);
+    return CheckExam(folder.Path(), std::nullopt);
 }
 
 QString Listed(const QList<Finding>& findings) {

@@ -15,6 +15,7 @@
 #include "picture_check.h"
 #include "platform/office_binding.h"
 #include "platform/program_launcher.h"
+#include "platform/write_access.h"
 #include "screen_images.h"
 
 #include <QDir>
@@ -157,7 +158,7 @@ void CheckOfficeSettings(FindingList& findings) {
     }
 }
 
-void CheckLinkage(const Account& account, FindingList& findings) {
+void CheckLinkage(FindingList& findings) {
     if (!LinkagePending())
         return;
     CheckExecutable(CorrectExampleToolPath(),
@@ -165,7 +166,7 @@ void CheckLinkage(const Account& account, FindingList& findings) {
                     u"forever"_s,
                     findings);
     for (const QString& folder : {SystemPath(u"CorrectExample"), kSystemFolder.toString()}) {
-        if (!AccountCanWrite(ReadPathAccess(ProgramPath(folder)), account)) {
+        if (!ReadPathAccess(ProgramPath(folder)).Writable) {
             findings.Error(folder, QString(),
                            u"the linkage writes its status here, but this account cannot"_s);
         }
@@ -248,26 +249,25 @@ void CheckScreenImages(bool knowledge, bool practical, FindingList& findings) {
     }
 }
 
-void RequireWritable(const QString& relativePath, const QString& what, const Account& account,
-                     FindingList& findings) {
+void RequireWritable(const QString& relativePath, const QString& what, FindingList& findings) {
     const PathAccess access = ReadPathAccess(ProgramPath(relativePath));
-    if (access.Exists && !AccountCanWrite(access, account)) {
+    if (access.Exists && !access.Writable) {
         findings.Error(relativePath.isEmpty() ? u"."_s : relativePath, QString(),
                        u"this account cannot write here: %1"_s.arg(what));
     }
 }
 
-// INI files are replaced through their folder and only while some write bit is set; logs are
+// INI files are replaced through their folder and only while not marked read-only; logs are
 // appended to in place.
-void CheckWritable(int partCount, const Account& account, FindingList& findings) {
+void CheckWritable(int partCount, FindingList& findings) {
     RequireWritable(kSystemFolder.toString(),
-                    u"the examinee data, the logs and the archives' temporaries go here"_s, account,
+                    u"the examinee data, the logs and the archives' temporaries go here"_s,
                     findings);
     for (const QString& log : {SystemPath(kOperationLogFile), SystemPath(kErrorLogFile)})
-        RequireWritable(log, u"the program appends to this log"_s, account, findings);
+        RequireWritable(log, u"the program appends to this log"_s, findings);
     const auto requireIniMode = [&findings](const QString& ini) {
         const PathAccess access = ReadPathAccess(ProgramPath(ini));
-        if (access.Exists && !IniFileModeWritable(access.Mode))
+        if (access.Exists && access.ReadOnly)
             findings.Error(ini, QString(), u"read-only: the program's writes to it fail"_s);
     };
     requireIniMode(ShikenIniPath());
@@ -276,20 +276,20 @@ void CheckWritable(int partCount, const Account& account, FindingList& findings)
     for (int part = 1; part <= partCount; ++part) {
         const QString code = QString::number(part);
         RequireWritable(SystemPath(code), u"the part's state, log and answers are written here"_s,
-                        account, findings);
+                        findings);
         RequireWritable(PartPath(code, kOperationLogFile), u"the program appends to this log"_s,
-                        account, findings);
+                        findings);
         requireIniMode(SetupIniPath(code));
     }
     const QString answers = kAnswerFolder.toString();
     if (QFileInfo::exists(ProgramPath(answers))) {
-        RequireWritable(answers, u"the candidate saves the answer files here"_s, account, findings);
+        RequireWritable(answers, u"the candidate saves the answer files here"_s, findings);
     } else {
-        RequireWritable(QString(), u"the practical test creates the answer folder here"_s, account,
+        RequireWritable(QString(), u"the practical test creates the answer folder here"_s,
                         findings);
     }
     const QString parent = ParentFolderPath();
-    if (!AccountCanWrite(ReadPathAccess(parent), account)) {
+    if (!ReadPathAccess(parent).Writable) {
         findings.Error(parent, QString(),
                        u"this account cannot write the folder above the exam folder: the answer "
                        u"package and the backup cannot be written"_s);
@@ -316,8 +316,7 @@ void CheckLeftovers(int partCount, FindingList& findings) {
 
 }  // namespace
 
-ExamNeeds CheckExamFolder(const QString& examFolder, const Account& account,
-                          FindingList& findings) {
+ExamNeeds CheckExamFolder(const QString& examFolder, FindingList& findings) {
     SetProgramFolder(QDir(examFolder).absolutePath() + u'/');
     ExamNeeds needs;
     if (!QFileInfo(ProgramPath(kSystemFolder.toString())).isDir()) {
@@ -349,10 +348,10 @@ ExamNeeds CheckExamFolder(const QString& examFolder, const Account& account,
     }
     if (needs.Practical)
         CheckOfficeSettings(findings);
-    CheckLinkage(account, findings);
+    CheckLinkage(findings);
     CheckTitleImages(findings);
     CheckScreenImages(knowledge, needs.Practical, findings);
-    CheckWritable(partCount, account, findings);
+    CheckWritable(partCount, findings);
     CheckLeftovers(partCount, findings);
     return needs;
 }

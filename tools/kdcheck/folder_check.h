@@ -3,7 +3,6 @@
 #pragma once
 
 #include "finding.h"
-#include "write_access.h"
 
 #include <QString>
 
@@ -15,7 +14,8 @@ struct ExamNeeds {
 };
 
 // Makes examFolder the program folder (as the program's copies in it see it) and checks it as the
-// account would sit the exam. Reads only: nothing in or around the folder changes.
-ExamNeeds CheckExamFolder(const QString& examFolder, const Account& account, FindingList& findings);
+// account running the check would sit the exam. Reads only: nothing in or around the folder
+// changes.
+ExamNeeds CheckExamFolder(const QString& examFolder, FindingList& findings);
 
 }  // namespace kd

@@ -44,10 +44,9 @@ KdcheckCommand ParseKdcheckCommand(const QStringList& arguments) {
     return command;
 }
 
-QList<Finding> CheckExam(const QString& examFolder, const Account& account,
-                         const std::optional<PcFacts>& pc) {
+QList<Finding> CheckExam(const QString& examFolder, const std::optional<PcFacts>& pc) {
     FindingList findings;
-    const ExamNeeds needs = CheckExamFolder(examFolder, account, findings);
+    const ExamNeeds needs = CheckExamFolder(examFolder, findings);
     if (pc) {
         const PcNeeds pcNeeds{needs.Practical, ReadSystemInfo(kOfficeVersionCheckKey),
                               ReadSystemInfo(kOfficeWindowClassKey)};

@@ -3,7 +3,6 @@
 
 #include "finding.h"
 #include "pc_check.h"
-#include "write_access.h"
 
 #include <QList>
 #include <QString>
@@ -26,10 +25,9 @@ QString KdcheckUsage();
 // arguments as QCoreApplication::arguments() gives them, program name first.
 KdcheckCommand ParseKdcheckCommand(const QStringList& arguments);
 
-// The findings of the exam folder as account would sit it, then those of the PC when its facts
-// are given. Nothing in or around the folder changes.
-QList<Finding> CheckExam(const QString& examFolder, const Account& account,
-                         const std::optional<PcFacts>& pc);
+// The findings of the exam folder as the account running the check would sit it, then those of the
+// PC when its facts are given. Nothing in or around the folder changes.
+QList<Finding> CheckExam(const QString& examFolder, const std::optional<PcFacts>& pc);
 
 // 0 without errors, 1 with errors.
 int ExitCode(const QList<Finding>& findings);

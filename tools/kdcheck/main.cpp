@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     std::optional<kd::PcFacts> pc;
     if (!command.FolderOnly)
         pc = kd::ReadPcFacts(command.ExamFolder);
-    const QList<kd::Finding> findings = kd::CheckExam(command.ExamFolder, kd::CurrentAccount(), pc);
+    const QList<kd::Finding> findings = kd::CheckExam(command.ExamFolder, pc);
     out << (command.Json ? kd::FindingsJson(command.ExamFolder, findings)
                          : kd::FindingsText(findings));
     return kd::ExitCode(findings);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QList>
-#include <QString>
 
 namespace kd {
 
@@ -12,10 +11,7 @@ struct Account {
     QList<unsigned> Gids;  // primary and supplementary groups
 };
 
-// The real user and groups of this process: the account that runs the check.
-Account CurrentAccount();
-
-struct PathAccess {
+struct PathOwnership {
     bool Exists = false;
     unsigned Uid = 0;
     unsigned Gid = 0;
@@ -23,12 +19,13 @@ struct PathAccess {
     bool ReadOnlyFileSystem = false;
 };
 
-// Symbolic links are followed, as the program's writes follow them.
-PathAccess ReadPathAccess(const QString& path);
-
 // A file: its write bit of the account's class (owner, group, others: the first that matches);
 // a folder: its write and search bits, to create, replace and remove entries. The superuser may
 // do both on every file system that is not read-only.
-bool AccountCanWrite(const PathAccess& path, const Account& account);
+bool AccountCanWrite(const PathOwnership& path, const Account& account);
+
+// Files are replaced only while their mode has some write bit; the mode is checked by hand, as a
+// privileged user could write the file regardless of it.
+bool ModeWritable(unsigned mode);
 
 }  // namespace kd
