@@ -32,10 +32,6 @@ void ReadIniFileSections(const QString& filePath, QStringList& list);
 void WriteIniFileString(const QString& filePath, QStringView section, QStringView key, bool raising,
                         const QString& value);
 
-// The writers replace a file only while its mode has some write bit; the mode is checked by hand,
-// as a privileged user could write the file regardless of it.
-bool IniFileModeWritable(unsigned mode);
-
 // A single write attempt without retries; returns the error text, empty on success.
 QString TryWriteIniFileString(const QString& filePath, QStringView section, QStringView key,
                               const QString& value);
