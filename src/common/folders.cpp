@@ -7,10 +7,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -26,21 +22,6 @@ QFileInfoList Entries(const QString& folder, const QString& mask) {
     return dir.entryInfoList(kEveryEntry, QDir::NoSort);
 }
 
-bool IsHidden(const QFileInfo& info) {
-    return info.fileName().startsWith(u'.');
-}
-
-// Permission bits directly: Qt's "user" permissions describe the caller's access, not the file.
-void SetWritable(const QString& path, bool writable) {
-    const QByteArray encoded = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(encoded.constData(), &status) != 0)
-        return;
-    const mode_t mode =
-        writable ? status.st_mode | S_IWUSR : status.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
-    ::chmod(encoded.constData(), mode & 07777);
-}
-
 void SortCaseInsensitive(QStringList& list) {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -49,15 +30,10 @@ void SortCaseInsensitive(QStringList& list) {
     });
 }
 
-[[noreturn]] void ThrowSystemError(const QString& path, int error) {
-    throw FolderDeleteError(path, qt_error_string(error));
-}
-
 void RemoveEntry(const QString& path, bool isFolder) {
-    const QByteArray encoded = QFile::encodeName(path);
-    const int result = isFolder ? ::rmdir(encoded.constData()) : ::unlink(encoded.constData());
-    if (result != 0)
-        ThrowSystemError(path, errno);
+    const QString error = isFolder ? RemoveEmptyFolder(path) : RemoveFile(path);
+    if (!error.isEmpty())
+        throw FolderDeleteError(path, error);
 }
 
 QString WithoutExtension(const QString& path) {
@@ -82,9 +58,9 @@ void ListFiles(const QString& folder, bool recurse, bool clearAttributes, QStrin
     const QString base = AddTrailingBackslash(folder);
     for (const QFileInfo& entry : Entries(base, mask)) {
         const QString path = base + entry.fileName();
-        const bool hidden = IsHidden(entry);
+        const bool hidden = entry.isHidden();
         if (clearAttributes && !entry.isSymLink())
-            SetWritable(path, true);
+            RemovePathAttributes(path, PathAttribute::ReadOnly | PathAttribute::Hidden);
         if (entry.isDir()) {
             if (recurse && !entry.isSymLink())
                 ListFiles(path, recurse, clearAttributes, list, mask);
@@ -126,7 +102,7 @@ void SetPathAttributes(const QString& path, PathAttributes attributes) {
     }
     if (!QFileInfo::exists(target))
         return;
-    SetWritable(target, !attributes.testFlag(PathAttribute::ReadOnly));
+    WritePathAttributes(target, attributes);
 }
 
 }  // namespace kd

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/error.h"
+#include "platform/file_attributes.h"
 
-#include <QFlags>
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +19,6 @@ public:
 private:
     QString path_;
 };
-
-// On Linux a hidden entry is one whose name starts with '.', which no attribute change can undo;
-// read-only means no write permission.
-enum class PathAttribute { ReadOnly = 0x1, Hidden = 0x2 };
-Q_DECLARE_FLAGS(PathAttributes, PathAttribute)
-Q_DECLARE_OPERATORS_FOR_FLAGS(PathAttributes)
 
 // Appends the folder separator unless the text already ends with it ("" → "/").
 QString AddTrailingBackslash(const QString& text);
