@@ -2,7 +2,7 @@
 
 #include "package/encrypted_archive.h"
 #include "platform/durable_files.h"
-#include "platform/linux/file_descriptor.h"
+#include "platform/file_attributes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,13 +10,7 @@
 
 #include <zlib.h>
 
-#include <cerrno>
-#include <cstdio>  // renameat2
 #include <functional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -25,6 +19,9 @@ namespace {
 constexpr qsizetype kCopyChunk = 1024 * 1024;
 constexpr char kTemporaryCharacters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr int kTemporaryLength = 6;
+// What a file allows its owner, its group and others; Qt's "user" permissions are the caller's.
+constexpr QFileDevice::Permissions kOwnerGroupOther = ~QFileDevice::Permissions(
+    QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 
 class MoveFailure {
 public:
@@ -33,115 +30,103 @@ public:
     [[noreturn]] void Throw(const QString& reason) const {
         throw ArchiveError(subject_ + u": "_s + reason);
     }
-    [[noreturn]] void ThrowErrno() const { Throw(qt_error_string(errno)); }
+    void ThrowIfAny(const QString& error) const {
+        if (!error.isEmpty())
+            Throw(error);
+    }
 
 private:
     QString subject_;
 };
 
-QByteArray Native(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-void SyncFile(const QString& path, const MoveFailure& failure) {
-    FileDescriptor file(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid() || ::fsync(file.Get()) != 0)
-        failure.ThrowErrno();
-}
-
 // False when the two are on different file systems.
-bool RenameWithoutReplacing(const QString& from, const QString& to, const MoveFailure& failure) {
-    const QByteArray nativeFrom = Native(from);
-    const QByteArray nativeTo = Native(to);
-    if (::renameat2(AT_FDCWD, nativeFrom.constData(), AT_FDCWD, nativeTo.constData(),
-                    RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno == EXDEV)
-        return false;
-    if (errno != EINVAL && errno != ENOSYS)
-        failure.ThrowErrno();
-    // A file system without the no-replace flag.
-    if (QFileInfo::exists(to))
-        failure.Throw(qt_error_string(EEXIST));
-    if (::rename(nativeFrom.constData(), nativeTo.constData()) == 0)
-        return true;
-    if (errno == EXDEV)
-        return false;
-    failure.ThrowErrno();
+bool Rename(const QString& from, const QString& to, const MoveFailure& failure) {
+    const RenameResult result = RenameWithoutReplacing(from, to);
+    if (result.Outcome == RenameOutcome::Failed)
+        failure.Throw(result.Error);
+    return result.Outcome == RenameOutcome::Renamed;
 }
 
-quint32 Crc(quint32 crc, const char* data, qsizetype size) {
-    return static_cast<quint32>(
-        crc32_z(crc, reinterpret_cast<const Bytef*>(data), static_cast<z_size_t>(size)));
+quint32 Crc(quint32 crc, QByteArrayView data) {
+    return static_cast<quint32>(crc32_z(crc, reinterpret_cast<const Bytef*>(data.data()),
+                                        static_cast<z_size_t>(data.size())));
 }
 
 struct CopyFacts {
     qint64 Size = 0;
     quint32 Crc = 0;
+
+    void Add(QByteArrayView piece) {
+        Size += piece.size();
+        Crc = kd::Crc(Crc, piece);
+    }
 };
 
-// Reads the descriptor to its end, handing every chunk to `each`.
-CopyFacts ReadThrough(int fd, const MoveFailure& failure,
-                      const std::function<void(const char*, qsizetype)>& each) {
+// Reads the file to its end, handing every chunk to `each`.
+CopyFacts ReadThrough(QFile& file, const MoveFailure& failure,
+                      const std::function<void(QByteArrayView)>& each) {
     QByteArray buffer(kCopyChunk, Qt::Uninitialized);
     CopyFacts facts;
     for (;;) {
-        const ssize_t read = ::read(fd, buffer.data(), static_cast<size_t>(buffer.size()));
-        if (read < 0 && errno == EINTR)
-            continue;
+        const qint64 read = file.read(buffer.data(), buffer.size());
         if (read < 0)
-            failure.ThrowErrno();
+            failure.Throw(file.errorString());
         if (read == 0)
             return facts;
-        each(buffer.constData(), read);
-        facts.Size += read;
-        facts.Crc = Crc(facts.Crc, buffer.constData(), read);
+        const QByteArrayView piece(buffer.constData(), static_cast<qsizetype>(read));
+        each(piece);
+        facts.Add(piece);
     }
 }
 
-// Reads the copy back from the disk: its pages are dropped from memory first, so that what is
-// compared is what the device holds.
-CopyFacts ReadBack(const QString& path, const MoveFailure& failure) {
-    const FileDescriptor file(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid())
-        failure.ThrowErrno();
-    ::posix_fadvise(file.Get(), 0, 0, POSIX_FADV_DONTNEED);
-    return ReadThrough(file.Get(), failure, [](const char*, qsizetype) {});
+// A new file under a temporary name beside target, with the permissions of source.
+QString CreateTemporaryBeside(const QString& target, const QFile& source, QFile& temporary,
+                              const MoveFailure& failure) {
+    for (;;) {
+        const QString path = TemporaryPathFor(target);
+        temporary.setFileName(path);
+        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (!temporary.setPermissions(source.permissions() & kOwnerGroupOther)) {
+                const QString error = temporary.errorString();
+                temporary.close();
+                RemoveFile(path);
+                failure.Throw(error);
+            }
+            return path;
+        }
+        if (!QFileInfo::exists(path))
+            failure.Throw(temporary.errorString());
+    }
 }
 
 // Copies source under a temporary name beside target and renames that to target. Removes the
 // temporary file when anything fails.
 void CopyIntoPlace(const QString& source, const QString& target, const MoveFailure& failure) {
-    FileDescriptor from(::open(Native(source).constData(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    if (!from.Valid() || ::fstat(from.Get(), &status) != 0)
-        failure.ThrowErrno();
-    QString temporary;
-    int fd = -1;
-    while (fd < 0) {
-        temporary = TemporaryPathFor(target);
-        fd = ::open(Native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    status.st_mode & 0777);
-        if (fd < 0 && errno != EEXIST)
-            failure.ThrowErrno();
-    }
-    FileDescriptor to(fd);
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        failure.Throw(from.errorString());
+    QFile to;
+    const QString temporary = CreateTemporaryBeside(target, from, to, failure);
     try {
-        const CopyFacts copied =
-            ReadThrough(from.Get(), failure, [&](const char* data, qsizetype size) {
-                if (!WriteAll(to.Get(), QByteArrayView(data, size)))
-                    failure.ThrowErrno();
-            });
-        if (::fsync(to.Get()) != 0 || !to.Close())
-            failure.ThrowErrno();
-        const CopyFacts landed = ReadBack(temporary, failure);
+        const CopyFacts copied = ReadThrough(from, failure, [&](QByteArrayView piece) {
+            if (to.write(piece.data(), piece.size()) != piece.size())
+                failure.Throw(to.errorString());
+        });
+        failure.ThrowIfAny(SyncFile(temporary));
+        to.close();
+        if (to.error() != QFileDevice::NoError)
+            failure.Throw(to.errorString());
+        CopyFacts landed;
+        failure.ThrowIfAny(
+            ReadFromDisk(temporary, [&landed](QByteArrayView piece) { landed.Add(piece); }));
         if (landed.Size != copied.Size || landed.Crc != copied.Crc)
             failure.Throw(u"the copy on the disk differs from the archive"_s);
-        if (!RenameWithoutReplacing(temporary, target, failure))
-            failure.Throw(qt_error_string(EXDEV));
+        const RenameResult renamed = RenameWithoutReplacing(temporary, target);
+        if (renamed.Outcome != RenameOutcome::Renamed)
+            failure.Throw(renamed.Error);
     } catch (const ArchiveError&) {
-        ::unlink(Native(temporary).constData());
+        to.close();
+        RemoveFile(temporary);
         throw;
     }
 }
@@ -160,18 +145,17 @@ QString TemporaryPathFor(const QString& finalPath) {
 void MoveArchiveIntoPlace(const QString& source, const QString& target) {
     const MoveFailure failure(source, target);
     // The data reaches the disk before any name there points at it.
-    SyncFile(source, failure);
+    failure.ThrowIfAny(SyncFile(source));
     // The folder sync is only a wish: the name is in place either way.
-    if (RenameWithoutReplacing(source, target, failure)) {
+    if (Rename(source, target, failure)) {
         SyncFolderOf(target);
         return;
     }
     CopyIntoPlace(source, target, failure);
     SyncFolderOf(target);
-    if (::unlink(Native(source).constData()) != 0) {
-        const int error = errno;
-        ::unlink(Native(target).constData());
-        failure.Throw(qt_error_string(error));
+    if (const QString error = RemoveFile(source); !error.isEmpty()) {
+        RemoveFile(target);
+        failure.Throw(error);
     }
 }
 
