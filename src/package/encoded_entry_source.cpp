@@ -1,7 +1,5 @@
 #include "package/encoded_entry_source.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -117,7 +115,7 @@ zip_int64_t EncodedEntrySource::Attributes(zip_file_attributes_t* attributes) {
     attributes->valid =
         ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
     attributes->host_system = ZIP_OPSYS_UNIX;
-    attributes->external_file_attributes = (mode << 16) | ((mode & S_IWUSR) ? 0 : 1);
+    attributes->external_file_attributes = (mode << 16) | ((mode & kUnixOwnerWrite) ? 0 : 1);
     return sizeof(*attributes);
 }
 

@@ -3,9 +3,11 @@
 #include "package/encrypted_archive.h"
 #include "package/zip_crypto.h"
 
-#include <zlib.h>
+#include <QDateTime>
 
-#include <sys/stat.h>
+#include <utility>
+
+#include <zlib.h>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -90,6 +92,22 @@ private:
 
 }  // namespace
 
+quint32 UnixFileMode(QFileDevice::Permissions permissions) {
+    const std::pair<QFileDevice::Permission, quint32> bits[] = {
+        {QFileDevice::ReadOwner, 0400},  {QFileDevice::WriteOwner, kUnixOwnerWrite},
+        {QFileDevice::ExeOwner, 0100},   {QFileDevice::ReadGroup, 0040},
+        {QFileDevice::WriteGroup, 0020}, {QFileDevice::ExeGroup, 0010},
+        {QFileDevice::ReadOther, 0004},  {QFileDevice::WriteOther, 0002},
+        {QFileDevice::ExeOther, 0001},
+    };
+    quint32 mode = kUnixRegularFile;
+    for (const auto& [permission, bit] : bits) {
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
+}
+
 bool WorthDeflating(QByteArrayView head) {
     if (head.size() < kShortestProbe)
         return true;
@@ -103,13 +121,11 @@ EntryEncoder::EntryEncoder(const QString& sourcePath, const QByteArray& password
     : path_(sourcePath), password_(password), file_(sourcePath) {
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw ArchiveError(path_ + u": "_s + file_.errorString());
-    struct stat status {};
-    if (::fstat(file_.handle(), &status) != 0)
-        throw ArchiveError(path_ + u": "_s + qt_error_string(errno));
-    facts_.LastWrite = status.st_mtime;
-    facts_.Mode = status.st_mode;
+    // What the open file says of itself, so that the facts are those of the bytes read.
+    facts_.LastWrite = file_.fileTime(QFileDevice::FileModificationTime).toSecsSinceEpoch();
+    facts_.Mode = UnixFileMode(file_.permissions());
     // One byte more than the file has, so that a small file is read in one go.
-    buffer_.resize(std::clamp<qint64>(qint64(status.st_size) + 1, 1, kEncodedPieceSize));
+    buffer_.resize(std::clamp<qint64>(file_.size() + 1, 1, kEncodedPieceSize));
     qsizetype read = ReadPiece();
     level_ = WorthDeflating(QByteArrayView(buffer_.constData(), std::min(read, kProbeSize)))
                  ? kDeflateLevel

@@ -21,8 +21,14 @@ struct EncodedEntryFacts {
     qint64 Size = 0;
     quint32 Crc = 0;
     qint64 LastWrite = 0;  // seconds since the epoch
-    quint32 Mode = 0;      // type and permission bits of the file
+    quint32 Mode = 0;      // Unix type and permission bits of the file
 };
+
+// The archive records a file's mode as archives made on Unix do: a regular file with the
+// permissions of its owner, group and others.
+inline constexpr quint32 kUnixRegularFile = 0100000;
+inline constexpr quint32 kUnixOwnerWrite = 0200;
+quint32 UnixFileMode(QFileDevice::Permissions permissions);
 
 class EntryEncoder {
 public:

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <zip.h>
+
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
@@ -140,6 +142,44 @@ TEST_F(EncryptedArchiveTest, ReaderGivesBackEachEntryAndItsFacts) {
         EXPECT_EQ(info.LastWrite, lastWrite);
         EXPECT_TRUE(Entry(archive, u"sub/a.bin"_s) == row.data);
         EXPECT_NO_THROW(VerifyArchive(archive, kPassword, {u"sub/a.bin"_s}));
+    }
+}
+
+// Unpacking tools on Unix give a file back the mode the archive records, and those on Windows the
+// read-only mark of its lowest bit.
+TEST_F(EncryptedArchiveTest, EntriesRecordTheFilesModes) {
+    using P = QFileDevice;
+    const struct {
+        const char* name;
+        QFileDevice::Permissions permissions;
+        zip_uint32_t attributes;
+    } rows[] = {
+        {"the owner writes, the group reads", P::ReadOwner | P::WriteOwner | P::ReadGroup,
+         0100640u << 16},
+        {"read-only for all", P::ReadOwner | P::ReadGroup | P::ReadOther, (0100444u << 16) | 1},
+        {"a program",
+         P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther |
+             P::ExeOther,
+         0100755u << 16},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PutFile(Path(u"src/a.txt"_s), "answer");
+        ASSERT_TRUE(QFile::setPermissions(Path(u"src/a.txt"_s), row.permissions));
+        const QString archive = Path(u"a.zip"_s);
+        QFile::remove(archive);
+        WriteEncryptedArchive(archive, {{Path(u"src/a.txt"_s), u"a.txt"_s}}, kPassword);
+        QFile::setPermissions(Path(u"src/a.txt"_s), P::ReadOwner | P::WriteOwner);
+
+        int error = 0;
+        zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+        ASSERT_NE(zip, nullptr);
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        EXPECT_EQ(zip_file_get_external_attributes(zip, 0, 0, &system, &attributes), 0);
+        zip_discard(zip);
+        EXPECT_EQ(system, ZIP_OPSYS_UNIX);
+        EXPECT_EQ(attributes, row.attributes);
     }
 }
 
