@@ -1,12 +1,14 @@
 #include "kdz_command.h"
 
-#include "link_free_folder.h"
 #include "package/archive_password.h"
 #include "package/encrypted_archive.h"
+#include "platform/link_free_folder.h"
 
 #include <QCommandLineParser>
 #include <QIODevice>
 #include <QTextStream>
+
+#include <memory>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -63,27 +65,40 @@ void Verify(const QString& archive, const QByteArray& password, QTextStream& out
     out << "OK " << PrintableText(archive) << '\n';
 }
 
+// What fails in the folder fails the archive's extraction.
+template <typename Step>
+auto InFolder(const Step& step) {
+    try {
+        return step();
+    } catch (const FolderWriteError& error) {
+        throw ArchiveError(error.Text());
+    }
+}
+
 void ExtractEntry(const ArchiveReader& reader, qsizetype index, const LinkFreeFolder& folder) {
     const ArchiveEntryInfo& info = reader.Entries()[index];
     if (info.Name.endsWith(u'/')) {
-        folder.MakeFolders(info.Name);
+        InFolder([&] { folder.MakeFolders(info.Name); });
         return;
     }
     // Only a completely read entry, whose CRC matched, becomes a file.
-    folder.WriteNewFile(info.Name, info.LastWrite,
-                        [&](const LinkFreeFolder::Sink& sink) { reader.ReadEntry(index, sink); });
+    InFolder([&] {
+        folder.WriteNewFile(info.Name, info.LastWrite, [&](const LinkFreeFolder::Sink& sink) {
+            reader.ReadEntry(index, sink);
+        });
+    });
 }
 
 void Extract(const QString& archive, const QByteArray& password, const QString& folderPath,
              QTextStream& out) {
     const ArchiveReader reader(archive, password);
     CheckSafeEntryNames(reader);
-    const LinkFreeFolder folder(folderPath);
+    const auto folder = InFolder([&] { return std::make_unique<LinkFreeFolder>(folderPath); });
     const qsizetype count = reader.Entries().size();
     qsizetype written = 0;
     try {
         for (; written < count; ++written)
-            ExtractEntry(reader, written, folder);
+            ExtractEntry(reader, written, *folder);
     } catch (const ArchiveError&) {
         out << written << " of " << count << " entries written into " << PrintableText(folderPath)
             << (written > 0 ? ":\n" : "\n");

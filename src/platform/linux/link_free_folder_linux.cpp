@@ -1,6 +1,5 @@
-#include "link_free_folder.h"
+#include "platform/link_free_folder.h"
 
-#include "package/encrypted_archive.h"
 #include "platform/linux/file_descriptor.h"
 
 #include <QDir>
@@ -20,7 +19,7 @@ namespace {
 constexpr int kTemporaryNameAttempts = 100;
 
 [[noreturn]] void Fail(const QString& path, const QString& text) {
-    throw ArchiveError(path + u": "_s + text);
+    throw FolderWriteError(path + u": "_s + text);
 }
 
 [[noreturn]] void FailWithErrno(const QString& path, int error) {
@@ -55,15 +54,13 @@ int OpenCreatedFolder(const QString& path) {
     return fd;
 }
 
-}  // namespace
-
-LinkFreeFolder::LinkFreeFolder(const QString& path) : path_(path), fd_(OpenCreatedFolder(path)) {}
-
-int LinkFreeFolder::OpenFolders(const QStringList& steps, const QString& relativePath) const {
-    int folder = ::dup(fd_.Get());
+// A descriptor of the folder of relativePath's steps below base, created where missing.
+int OpenFolders(const QString& basePath, int base, const QStringList& steps,
+                const QString& relativePath) {
+    int folder = ::dup(base);
     if (folder < 0)
-        FailWithErrno(path_, errno);
-    QString reached = path_;
+        FailWithErrno(basePath, errno);
+    QString reached = basePath;
     for (const QString& step : steps) {
         const FileDescriptor parent(folder);
         const QByteArray name = QFile::encodeName(step);
@@ -84,8 +81,20 @@ int LinkFreeFolder::OpenFolders(const QStringList& steps, const QString& relativ
     return folder;
 }
 
+}  // namespace
+
+struct LinkFreeFolder::Handle {
+    FileDescriptor Fd;
+};
+
+LinkFreeFolder::LinkFreeFolder(const QString& path)
+    : path_(path), handle_(new Handle{FileDescriptor(OpenCreatedFolder(path))}) {}
+
+LinkFreeFolder::~LinkFreeFolder() = default;
+
 void LinkFreeFolder::MakeFolders(const QString& relativePath) const {
-    ::close(OpenFolders(relativePath.split(u'/', Qt::SkipEmptyParts), relativePath));
+    ::close(OpenFolders(path_, handle_->Fd.Get(), relativePath.split(u'/', Qt::SkipEmptyParts),
+                        relativePath));
 }
 
 void LinkFreeFolder::WriteNewFile(const QString& relativePath, const QDateTime& lastWrite,
@@ -93,7 +102,7 @@ void LinkFreeFolder::WriteNewFile(const QString& relativePath, const QDateTime& 
     QStringList steps = relativePath.split(u'/');
     const QByteArray name = QFile::encodeName(steps.takeLast());
     const QString target = path_ + u'/' + relativePath;
-    const FileDescriptor folder(OpenFolders(steps, relativePath));
+    const FileDescriptor folder(OpenFolders(path_, handle_->Fd.Get(), steps, relativePath));
 
     struct stat existing {};
     if (::fstatat(folder.Get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
