@@ -1,25 +1,15 @@
 #include "wbui/web_engine_setup.h"
 
+#include "platform/process_user.h"
+
 #include <QCoreApplication>
 #include <QList>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace kd {
 namespace {
 
 constexpr char kFlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 constexpr char kNoSandbox[] = "--no-sandbox";
-
-bool EffectiveUserIsRoot() {
-#ifdef Q_OS_UNIX
-    return geteuid() == 0;
-#else
-    return false;
-#endif
-}
 
 }  // namespace
 
