@@ -5,6 +5,7 @@
 #include "demo_images.h"
 #include "demo_pages.h"
 #include "demo_sales.h"
+#include "platform/office_binding.h"
 #include "platform/program_launcher.h"
 
 #include <QBuffer>
@@ -145,7 +146,7 @@ private:
             {u"ファイル名称"_s, u"Excel2級"_s},
             {u"設問個別表示"_s, Flag(spec_.Ungrouped)},
             {u"タイムコントロール"_s, Flag(spec_.TimeControl)},
-            {u"APP"_s, u"Excel.Application"_s},
+            {u"APP"_s, kExcelApplication.toString()},
             {u"APP検索名"_s, spec_.OfficeWindowClass},
             {u"APPVERチェック文字"_s, spec_.OfficeVersion},
         };

@@ -2,7 +2,8 @@
 // tests.
 #include "command_line.h"
 #include "exam_folder_builder.h"
-#include "platform/linux/office_installation.h"
+#include "platform/office_binding.h"
+#include "platform/office_version.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
 
     const kd::DemoExamCommand command = kd::ParseDemoExamCommand(
         QCoreApplication::arguments(), QString::fromUtf8(KD_DEFAULT_PROGRAM),
-        kd::InstalledOfficeVersion());
+        kd::InstalledApplicationVersion(kd::kExcelApplication.toString()));
     if (command.Help) {
         out << command.Usage;
         return 0;
