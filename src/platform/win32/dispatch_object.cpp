@@ -1,5 +1,7 @@
 #include "platform/win32/dispatch_object.h"
 
+#include "platform/win32/system_error.h"
+
 #include <oleauto.h>
 
 #include <algorithm>
@@ -21,18 +23,6 @@ private:
     VARIANT value_;
 };
 
-std::wstring SystemText(HRESULT result) {
-    wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(result), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message(text ? text : L"", length);
-    ::LocalFree(text);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r'))
-        message.pop_back();
-    return message;
-}
-
 // The object's own description when it raised an exception, else the system's text of the code.
 std::wstring FailureText(const std::wstring& path, HRESULT result, const EXCEPINFO& exception) {
     wchar_t code[16] = {};
@@ -40,7 +30,7 @@ std::wstring FailureText(const std::wstring& path, HRESULT result, const EXCEPIN
     std::wstring reason =
         result == DISP_E_EXCEPTION && exception.bstrDescription
             ? std::wstring(exception.bstrDescription, ::SysStringLen(exception.bstrDescription))
-            : SystemText(result);
+            : SystemErrorText(static_cast<unsigned long>(result));
     std::wstring text = path + L": " + code;
     if (!reason.empty())
         text += L" " + reason;

@@ -1,15 +1,10 @@
 #include "platform/program_launcher.h"
 
+#include "platform/win32/native_path.h"
 #include "platform/win32/shell_start.h"
-
-#include <QDir>
 
 namespace kd {
 namespace {
-
-std::wstring NativePath(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
-}
 
 class Win32ProgramLauncher final : public ProgramLauncher {
 public:
@@ -17,11 +12,11 @@ public:
         std::vector<std::wstring> wide;
         for (const QString& argument : arguments)
             wide.push_back(argument.toStdWString());
-        return win32::StartProgram(NativePath(path), win32::CommandLineParameters(wide));
+        return win32::StartProgram(win32::NativePath(path), win32::CommandLineParameters(wide));
     }
 
     bool OpenFolder(const QString& path) override {
-        return win32::OpenFolderInShell(NativePath(path));
+        return win32::OpenFolderInShell(win32::NativePath(path));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "peer_automation.h"
 #include "peer_commands.h"
 #include "platform/win32/process_lock.h"
+#include "platform/win32/shared_files.h"
 
 #include <windows.h>
 
@@ -121,6 +122,50 @@ int HoldFile(const std::wstring& path, const std::wstring& share, const std::wst
     return 0;
 }
 
+// The labels are ASCII.
+std::string Narrow(const std::wstring& text) {
+    return std::string(text.begin(), text.end());
+}
+
+// Each update adds one line, so that a lost update shows as a missing line.
+int UpdateLines(const std::wstring& path, int count, const std::wstring& label,
+                const std::wstring& ready) {
+    SignalReady(ready);
+    for (int i = 0; i < count; ++i) {
+        const std::string line = Narrow(label) + " " + std::to_string(i) + "\n";
+        if (UpdateWholeFile(path, [&](const std::string& content) { return content + line; }) != 0)
+            return 4;
+    }
+    return 0;
+}
+
+int AppendLines(const std::wstring& path, int count, const std::wstring& label,
+                const std::wstring& ready) {
+    SignalReady(ready);
+    for (int i = 0; i < count; ++i) {
+        const std::string line = Narrow(label) + " " + std::to_string(i) + "\r\n";
+        if (!AppendWholeLines(path, kPeerLogHeader, line))
+            return 4;
+    }
+    return 0;
+}
+
+// Replaces the whole file with one letter after the other, each filling it. A replace that meets
+// a reader's open handle is refused and tried again, as the INI layer tries again.
+int RewriteFile(const std::wstring& path, int count, const std::wstring& ready) {
+    SignalReady(ready);
+    for (int i = 0; i < count; ++i) {
+        const std::string whole(kPeerRewriteSize, i % 2 ? 'A' : 'B');
+        int refused = 0;
+        while (UpdateWholeFile(path, [&](const std::string&) { return whole; }) != 0) {
+            if (++refused == kPeerRewriteAttempts)
+                return 4;
+            ::Sleep(1);
+        }
+    }
+    return 0;
+}
+
 // Written to a temporary name and renamed, so that the file appears complete.
 int RecordArguments(const std::wstring& file, const std::vector<std::wstring>& arguments) {
     std::wstring text;
@@ -157,6 +202,12 @@ int Run(const std::vector<std::wstring>& arguments) {
         return HoldLock(argument(2), argument(3));
     if (mode == L"hold")
         return HoldFile(argument(2), argument(3), argument(4));
+    if (mode == L"update")
+        return UpdateLines(argument(2), std::stoi(argument(3)), argument(4), argument(5));
+    if (mode == L"append")
+        return AppendLines(argument(2), std::stoi(argument(3)), argument(4), argument(5));
+    if (mode == L"rewrite")
+        return RewriteFile(argument(2), std::stoi(argument(3)), argument(4));
     if (mode == L"windows")
         return ShowWindowSet(argument(2), argument(3), argument(4));
     if (mode == L"window")

@@ -3,10 +3,18 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 namespace kd::win32::test {
 
 // Exit code of the peer when the lock it was to take is held elsewhere.
 inline constexpr DWORD kPeerLockRefused = 3;
+
+// The header the peer's appends put in front of a file they create.
+inline constexpr char kPeerLogHeader[] = "header\r\n";
+// The size of each content the peer's rewrites put in place.
+inline constexpr std::size_t kPeerRewriteSize = 64 * 1024;
+inline constexpr int kPeerRewriteAttempts = 1000;
 
 // Set to a file path, a started peer only writes its arguments there, one per line, and ends.
 inline constexpr wchar_t kRecordArgumentsVariable[] = L"KD_PEER_RECORD_ARGUMENTS";

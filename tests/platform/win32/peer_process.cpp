@@ -66,6 +66,10 @@ PeerProcess::~PeerProcess() {
     ::CloseHandle(process_.hProcess);
 }
 
+bool PeerProcess::Running() const {
+    return process_.hProcess && ::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
 std::optional<DWORD> PeerProcess::WaitForExit() {
     if (!process_.hProcess ||
         WaitServingMessages({process_.hProcess}, kExitLimitMs) != WAIT_OBJECT_0)

@@ -24,6 +24,8 @@ public:
 
     // It reported ready (false: it ended before, or did not start).
     bool Ready() const { return ready_; }
+    // It has started and not ended yet.
+    bool Running() const;
     // Its exit code once it has ended; nothing when it is still running after the wait.
     std::optional<DWORD> WaitForExit();
     // Ends it at once, as a crash would: it releases nothing itself.
