@@ -11,4 +11,9 @@ namespace kd {
 // when none is installed or its version cannot be told.
 QString InstalledApplicationVersion(const QString& app);
 
+// Whether every start of the installed office application can be automated by the program: on
+// Linux a layer of the suite's configuration (the venue's is one) makes it listen on the program's
+// pipe; on Windows automation needs no configuration.
+bool OfficeListensForAutomation();
+
 }  // namespace kd

@@ -4,7 +4,8 @@
 #include "package/answer_package.h"
 #include "package/archive_password.h"
 #include "platform/display_screen.h"
-#include "platform/linux/office_installation.h"
+#include "platform/office_binding.h"
+#include "platform/office_version.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -47,18 +48,6 @@ void ReadFont(PcFacts& facts) {
     const QRawFont raw = QRawFont::fromFont(font);
     facts.DrawsJapanese =
         raw.isValid() && raw.supportsCharacter(QChar(u'あ')) && raw.supportsCharacter(QChar(u'試'));
-}
-
-// Any layer of the suite's configuration may open the pipe; the venue's is one of them.
-bool OfficeListens(const QString& registryFolder) {
-    const QByteArray connection = OfficeConnection(kVenueOfficePipeName.toString()).toUtf8();
-    QDirIterator layers(registryFolder, {u"*.xcd"_s}, QDir::Files);
-    while (layers.hasNext()) {
-        QFile layer(layers.next());
-        if (layer.open(QIODevice::ReadOnly) && layer.readAll().contains(connection))
-            return true;
-    }
-    return false;
 }
 
 QStringList OfficeWindowClasses() {
@@ -118,8 +107,8 @@ PcFacts ReadPcFacts(const QString& examFolder) {
     PcFacts facts;
     ReadSession(facts);
     ReadFont(facts);
-    facts.OfficeVersion = InstalledOfficeVersion();
-    facts.OfficeListens = OfficeListens(OfficeInstallationFolder() + u"/share/registry"_s);
+    facts.OfficeVersion = InstalledApplicationVersion(kExcelApplication.toString());
+    facts.OfficeListens = OfficeListensForAutomation();
     facts.OfficeWindowClasses = OfficeWindowClasses();
     ReadSpaces(examFolder, facts);
     ReadPassword(facts);

@@ -8,4 +8,8 @@ QString InstalledApplicationVersion(const QString& app) {
     return QString::fromStdWString(win32::RegisteredApplicationVersion(app.toStdWString()));
 }
 
+bool OfficeListensForAutomation() {
+    return true;
+}
+
 }  // namespace kd
