@@ -91,12 +91,14 @@ unsigned long UpdateWholeFile(const std::wstring& path,
         if (!ReadWholeFile(path, content))
             return ::GetLastError();
     }
+    // Changed first, so that a change that throws leaves no file behind.
+    const std::string changed = change(content);
     std::wstring temporary;
     OwnedHandle file = CreateBeside(
         path, attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kKeptMarks, temporary);
     if (!file.Valid())
         return ::GetLastError();
-    const bool written = WriteAll(file.Get(), change(content)) && ::FlushFileBuffers(file.Get()) &&
+    const bool written = WriteAll(file.Get(), changed) && ::FlushFileBuffers(file.Get()) &&
                          file.Close() &&
                          ::MoveFileExW(temporary.c_str(), path.c_str(),
                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);

@@ -10,6 +10,7 @@
 #include <shellapi.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,13 +128,25 @@ std::string Narrow(const std::wstring& text) {
     return std::string(text.begin(), text.end());
 }
 
+// A replace that meets a reader's open handle is refused and tried again, as the INI layer tries
+// again.
+bool UpdateTryingAgain(const std::wstring& path,
+                       const std::function<std::string(const std::string&)>& change) {
+    for (int refused = 0; UpdateWholeFile(path, change) != 0;) {
+        if (++refused == kPeerUpdateAttempts)
+            return false;
+        ::Sleep(1);
+    }
+    return true;
+}
+
 // Each update adds one line, so that a lost update shows as a missing line.
 int UpdateLines(const std::wstring& path, int count, const std::wstring& label,
                 const std::wstring& ready) {
     SignalReady(ready);
     for (int i = 0; i < count; ++i) {
         const std::string line = Narrow(label) + " " + std::to_string(i) + "\n";
-        if (UpdateWholeFile(path, [&](const std::string& content) { return content + line; }) != 0)
+        if (!UpdateTryingAgain(path, [&](const std::string& content) { return content + line; }))
             return 4;
     }
     return 0;
@@ -150,18 +163,13 @@ int AppendLines(const std::wstring& path, int count, const std::wstring& label,
     return 0;
 }
 
-// Replaces the whole file with one letter after the other, each filling it. A replace that meets
-// a reader's open handle is refused and tried again, as the INI layer tries again.
+// Replaces the whole file with one letter after the other, each filling it.
 int RewriteFile(const std::wstring& path, int count, const std::wstring& ready) {
     SignalReady(ready);
     for (int i = 0; i < count; ++i) {
         const std::string whole(kPeerRewriteSize, i % 2 ? 'A' : 'B');
-        int refused = 0;
-        while (UpdateWholeFile(path, [&](const std::string&) { return whole; }) != 0) {
-            if (++refused == kPeerRewriteAttempts)
-                return 4;
-            ::Sleep(1);
-        }
+        if (!UpdateTryingAgain(path, [&](const std::string&) { return whole; }))
+            return 4;
     }
     return 0;
 }

@@ -14,7 +14,8 @@ inline constexpr DWORD kPeerLockRefused = 3;
 inline constexpr char kPeerLogHeader[] = "header\r\n";
 // The size of each content the peer's rewrites put in place.
 inline constexpr std::size_t kPeerRewriteSize = 64 * 1024;
-inline constexpr int kPeerRewriteAttempts = 1000;
+// How often an update the system refused is tried again before the peer gives up.
+inline constexpr int kPeerUpdateAttempts = 1000;
 
 // Set to a file path, a started peer only writes its arguments there, one per line, and ends.
 inline constexpr wchar_t kRecordArgumentsVariable[] = L"KD_PEER_RECORD_ARGUMENTS";

@@ -64,6 +64,42 @@ TEST_F(SharedFilesTest, TwoProcessesUpdatingOneFileLoseNothing) {
     ExpectEveryLineOnceInOrder(Lines(Content(), "\n"), {"here", "peer"});
 }
 
+// The peer dies in the middle of its updates, perhaps holding its turn: the next update gets it.
+TEST_F(SharedFilesTest, UpdaterKilledMidwayLeavesAWholeFileAndTheTurnFree) {
+    PeerProcess peer({L"update", file_.wstring(), L"1000000", L"peer"});
+    ASSERT_TRUE(peer.Ready());
+    ASSERT_TRUE(ServeMessagesUntil([&] {
+        std::string content;
+        return ReadWholeFile(file_.wstring(), content) && content.size() > 1000;
+    }));
+    peer.Kill();
+    ASSERT_EQ(UpdateWholeFile(file_.wstring(),
+                              [](const std::string& content) { return content + "here 0\n"; }),
+              0u);
+    const std::vector<std::string> lines = Lines(Content(), "\n");
+    ASSERT_GE(lines.size(), 2u);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        ASSERT_EQ(lines[i], "peer " + std::to_string(i));
+    EXPECT_EQ(lines.back(), "here 0");
+}
+
+TEST_F(SharedFilesTest, ChangeThatThrowsLeavesTheFileAndNoOtherBehind) {
+    ASSERT_EQ(UpdateWholeFile(file_.wstring(), [](const std::string&) { return "old"; }), 0u);
+    EXPECT_THROW(UpdateWholeFile(file_.wstring(),
+                                 [](const std::string&) -> std::string {
+                                     throw std::runtime_error("no memory");
+                                 }),
+                 std::runtime_error);
+    EXPECT_EQ(Content(), "old");
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+        entries.push_back(entry.path());
+    EXPECT_EQ(entries, std::vector<std::filesystem::path>{file_});
+    EXPECT_EQ(UpdateWholeFile(file_.wstring(), [](const std::string& old) { return old + "+"; }),
+              0u)
+        << "the turn was given back";
+}
+
 TEST_F(SharedFilesTest, ReaderFindsTheOldOrTheNewContentNeverAPart) {
     const std::string first(kPeerRewriteSize, 'A');
     ASSERT_EQ(UpdateWholeFile(file_.wstring(), [&](const std::string&) { return first; }), 0u);
