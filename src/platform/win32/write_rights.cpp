@@ -6,7 +6,9 @@ namespace kd::win32 {
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr DWORD kFolderChanges = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD;
+// Removing an entry is a right of the entry itself ("modify" grants it without the folder's
+// right to delete any child), so a folder is writable when files and folders can be added to it.
+constexpr DWORD kFolderChanges = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY;
 
 // Another process holding the file open decides nothing about the account's rights.
 bool OpensFor(const std::wstring& path, DWORD access, DWORD flags) {
