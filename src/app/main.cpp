@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
 
     kd::UseJapaneseFontAliases();
+    const kd::FontConfigurationLoading fontConfiguration;
     kd::PrepareWebEngine();
     kd::KdApplication app(argc, argv);
     kd::InstallExceptionHandler();

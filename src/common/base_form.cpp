@@ -21,6 +21,8 @@ using namespace Qt::StringLiterals;
 
 // Families actually installed: a font-configuration alias does not make a name installed.
 QString BaseFontFamily() {
+    // The first use of fonts in every window.
+    WaitForFontConfiguration();
     return PickBaseFontFamily(QFontDatabase::families());
 }
 

@@ -5,11 +5,21 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#ifdef KD_WITH_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+#include <mutex>
+#include <thread>
+
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
 
 const char kFontConfigVariable[] = "FONTCONFIG_FILE";
+
+std::mutex loadingMutex;
+std::thread loading;
 
 // Replaced whole, so that a copy starting at the same moment never reads half a file; left alone
 // when it holds the bytes already, as at every start but the first.
@@ -52,6 +62,20 @@ void UseJapaneseFontAliases() {
     if (WriteFile(aliasesPath, aliases.readAll()) && WriteFile(mainPath, main)) {
         qputenv(kFontConfigVariable, QFile::encodeName(mainPath));
     }
+}
+
+void StartLoadingFontConfiguration() {
+#ifdef KD_WITH_FONTCONFIG
+    const std::lock_guard lock(loadingMutex);
+    if (!loading.joinable())
+        loading = std::thread([] { FcInit(); });
+#endif
+}
+
+void WaitForFontConfiguration() {
+    const std::lock_guard lock(loadingMutex);
+    if (loading.joinable())
+        loading.join();
 }
 
 }  // namespace kd

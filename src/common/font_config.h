@@ -15,4 +15,21 @@ QString PickBaseFontFamily(const QStringList& installedFamilies);
 // already set by the operator is left alone.
 void UseJapaneseFontAliases();
 
+// Reads the font configuration on a thread of its own, while the program starts: reading it is
+// most of the cost of the first text, which would otherwise wait for it. Call after
+// UseJapaneseFontAliases and before the first use of a font, which must come after
+// WaitForFontConfiguration (a use before it reads the configuration a second time).
+void StartLoadingFontConfiguration();
+// Returns once the configuration is read; at once when nothing started reading it.
+void WaitForFontConfiguration();
+
+// Starts the reading and waits for it when it goes, whichever way the program leaves.
+class FontConfigurationLoading {
+public:
+    FontConfigurationLoading() { StartLoadingFontConfiguration(); }
+    ~FontConfigurationLoading() { WaitForFontConfiguration(); }
+    FontConfigurationLoading(const FontConfigurationLoading&) = delete;
+    FontConfigurationLoading& operator=(const FontConfigurationLoading&) = delete;
+};
+
 }  // namespace kd
