@@ -1,5 +1,7 @@
 #include "common/white_key.h"
 
+#include "common/image_file.h"
+
 #include <QFileInfo>
 
 namespace kd {
@@ -18,7 +20,7 @@ QImage WhiteTransparent(const QImage& source) {
 
 QImage TitleImage(TitleImageKind kind) {
     const QString path = TitleImagePath(kind);
-    return QFileInfo(path).isFile() ? QImage(path) : QImage();
+    return QFileInfo(path).isFile() ? ReadImageFile(path) : QImage();
 }
 
 }  // namespace kd

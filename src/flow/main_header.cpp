@@ -2,6 +2,7 @@
 
 #include "common/base_form.h"
 #include "common/exam_files.h"
+#include "common/image_file.h"
 #include "common/program_folder.h"
 #include "common/rounding.h"
 #include "common/white_key.h"
@@ -58,8 +59,7 @@ QFrame* NewPanel(QWidget* parent, const QString& name) {
     return panel;
 }
 
-QPixmap KeyedImage(const QString& file, const HeaderImagePlace& place) {
-    QImage source(file);
+QPixmap KeyedImage(const QImage& source, const HeaderImagePlace& place) {
     QImage canvas(place.Panel.size(), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     if (!source.isNull()) {
@@ -231,16 +231,16 @@ void MainHeader::DrawBrackets(const StepHeaderLayout& layout) {
 }
 
 void MainHeader::DrawHeaderImages() {
-    const QString closeFile = ProgramPath(ImagePath(kCloseButtonImage));
-    const HeaderImagePlace close = PlaceCloseButton(QImage(closeFile).size(), Dpi(), MainWidth());
+    const QImage closeImage = ReadImageFile(ProgramPath(ImagePath(kCloseButtonImage)));
+    const HeaderImagePlace close = PlaceCloseButton(closeImage.size(), Dpi(), MainWidth());
     closePnl_->setGeometry(close.Panel);
     closeImg_->setGeometry(QRect(QPoint(0, 0), close.Panel.size()));
-    closeImg_->setPixmap(KeyedImage(closeFile, close));
+    closeImg_->setPixmap(KeyedImage(closeImage, close));
 
     const HeaderImagePlace logo = PlaceLogo(Dpi());
     logoPnl_->setGeometry(logo.Panel);
     logoImg_->setGeometry(QRect(QPoint(0, 0), logo.Panel.size()));
-    logoImg_->setPixmap(KeyedImage(ProgramPath(ImagePath(kLogoImage)), logo));
+    logoImg_->setPixmap(KeyedImage(ReadImageFile(ProgramPath(ImagePath(kLogoImage))), logo));
 }
 
 void MainHeader::ShowIndicator(bool visible) {

@@ -1,6 +1,7 @@
 #include "flow/start_page.h"
 
 #include "common/exam_files.h"
+#include "common/image_file.h"
 #include "common/operation_log.h"
 #include "common/rounding.h"
 #include "common/white_key.h"
@@ -218,7 +219,7 @@ void TfrmKDTP0060::DrawTitles() {
 bool TfrmKDTP0060::DrawTitleImage(QLabel* control, const QString& path) {
     if (path.isEmpty())
         return false;
-    const QImage image(path);
+    const QImage image = ReadImageFile(path);
     // A title image that is missing or unreadable leaves the text title in its place.
     if (image.isNull())
         return false;

@@ -1,0 +1,69 @@
+#include "common/image_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+// One pixel, GIF89a with a two-colour table; its only pixel is the first colour, red.
+const QByteArray kRedGif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+    ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+    34);
+
+QImage RedPicture() {
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 0));
+    return image;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+TEST(ReadImageFile, TheContentDecidesWhateverTheSuffix) {
+    struct Row {
+        const char* name;
+        QString fileName;
+        const char* savedAs;  // written by the toolkit in this format, else `bytes`
+        QByteArray bytes;
+        QSize size;  // empty: unreadable
+    };
+    const Row rows[] = {
+        {"PNG named .png", u"a.png"_s, "PNG", {}, {3, 2}},
+        {"BMP named .BMP", u"b.BMP"_s, "BMP", {}, {3, 2}},
+        {"JPEG named .jpg", u"c.jpg"_s, "JPEG", {}, {3, 2}},
+        {"GIF named .png", u"d.png"_s, nullptr, kRedGif, {1, 1}},
+        {"BMP named .png", u"e.png"_s, "BMP", {}, {3, 2}},
+        {"text named .bmp", u"f.bmp"_s, nullptr, "not a picture", {}},
+        {"missing .png", u"g.png"_s, nullptr, {}, {}},
+    };
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(row.fileName);
+        if (row.savedAs)
+            ASSERT_TRUE(RedPicture().save(path, row.savedAs));
+        else if (!row.bytes.isEmpty())
+            WriteBytes(path, row.bytes);
+        const QImage image = ReadImageFile(path);
+        if (row.size.isEmpty()) {
+            EXPECT_TRUE(image.isNull());
+            continue;
+        }
+        ASSERT_EQ(image.size(), row.size);
+        const QColor pixel = image.pixelColor(0, 0);
+        EXPECT_GT(pixel.red(), 240);
+        EXPECT_LT(pixel.green(), 16);
+        EXPECT_LT(pixel.blue(), 16);
+    }
+}
+
+}  // namespace
+}  // namespace kd
