@@ -63,13 +63,8 @@ public:
         for (int first = 0; first < 256; ++first) {
             const char single[] = {static_cast<char>(first)};
             single_[first] = Convert(converter, single, lead_[first]);
-            if (!lead_[first])
-                continue;
-            for (int second = 0; second < 256; ++second) {
-                const char both[] = {static_cast<char>(first), static_cast<char>(second)};
-                bool incomplete = false;
-                pair_[first << 8 | second] = Convert(converter, both, incomplete);
-            }
+            if (lead_[first] && !FillRow(converter, first))
+                FillRowByPairs(converter, first);
         }
     }
 
@@ -95,6 +90,44 @@ public:
 private:
     // No CP932 character maps to this noncharacter.
     static constexpr char16_t kNone = u'\uFFFF';
+
+    // The pairs of a lead byte with every second byte, converted in a few calls: stretches of
+    // pairs at once, each stretch ending before a pair that is no character. False when the
+    // converter did not give one unit per pair, so that the row must be made pair by pair.
+    bool FillRow(Converter& converter, int first) {
+        char bytes[2 * 256];
+        for (int second = 0; second < 256; ++second) {
+            bytes[2 * second] = static_cast<char>(first);
+            bytes[2 * second + 1] = static_cast<char>(second);
+        }
+        char16_t units[256];
+        int second = 0;
+        while (second < 256) {
+            const char* in = bytes + 2 * second;
+            size_t inLeft = sizeof bytes - 2 * size_t(second);
+            char* out = reinterpret_cast<char*>(units + second);
+            size_t outLeft = sizeof units - sizeof(char16_t) * size_t(second);
+            converter.Reset();
+            const bool whole = converter.Convert(in, inLeft, out, outLeft);
+            const size_t consumed = size_t(in - (bytes + 2 * second));
+            const size_t produced = size_t(reinterpret_cast<char16_t*>(out) - (units + second));
+            if (consumed % 2 != 0 || consumed / 2 != produced || (!whole && errno != EILSEQ))
+                return false;
+            const int end = second + int(produced);
+            std::copy(units + second, units + end, pair_.begin() + (first << 8 | second));
+            // The pair it stopped at is no character.
+            second = whole ? end : end + 1;
+        }
+        return true;
+    }
+
+    void FillRowByPairs(Converter& converter, int first) {
+        for (int second = 0; second < 256; ++second) {
+            const char both[] = {static_cast<char>(first), static_cast<char>(second)};
+            bool incomplete = false;
+            pair_[first << 8 | second] = Convert(converter, both, incomplete);
+        }
+    }
 
     template <size_t Size>
     static char16_t Convert(Converter& converter, const char (&bytes)[Size], bool& incomplete) {

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <iconv.h>
+#include <optional>
+
 namespace kd {
 namespace {
 
@@ -37,6 +40,50 @@ TEST(TextCodecTest, DecodesCp932AndReplacesInvalidSequences) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(DecodeCp932(row.bytes), row.text);
     }
+}
+
+// What the system converter makes of these bytes on their own: the one UTF-16 unit they stand
+// for, or nothing.
+std::optional<char16_t> ConvertedAlone(QByteArrayView bytes) {
+    const iconv_t converter =
+        iconv_open(Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE", "CP932");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    char16_t unit = 0;
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    char* out = reinterpret_cast<char*>(&unit);
+    size_t outLeft = sizeof unit;
+    const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != size_t(-1);
+    iconv_close(converter);
+    return converted && inLeft == 0 && outLeft == 0 ? std::make_optional(unit) : std::nullopt;
+}
+
+// Every byte pair that starts with a lead byte, against the converter pair by pair: a pair it
+// takes is one character, any other is a replacement for the lead byte and the second byte read
+// on its own.
+TEST(TextCodecTest, EveryDoubleByteDecodesAsTheConverterDecodesItAlone) {
+    int notSingle = 0;
+    for (int first = 0; first < 256; ++first) {
+        const char lead[] = {char(first)};
+        if (ConvertedAlone(QByteArrayView(lead, 1)))
+            continue;
+        ++notSingle;
+        for (int second = 0; second < 256; ++second) {
+            const char pair[] = {char(first), char(second)};
+            QString expected;
+            if (const std::optional<char16_t> unit = ConvertedAlone(QByteArrayView(pair, 2))) {
+                expected = QChar(*unit);
+            } else {
+                const std::optional<char16_t> alone = ConvertedAlone(QByteArrayView(pair + 1, 1));
+                expected = QString(QChar(u'\uFFFD')) + QChar(alone.value_or(u'\uFFFD'));
+            }
+            ASSERT_EQ(DecodeCp932(QByteArray(pair, 2)), expected)
+                << "bytes " << std::hex << first << " " << second;
+        }
+    }
+    // 0x81-0x9F and 0xE0-0xFC, and 0x80, 0xA0 and 0xFD-0xFF which CP932 leaves unassigned.
+    EXPECT_GE(notSingle, 60);
 }
 
 struct EncodeCase {
