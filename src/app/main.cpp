@@ -1,10 +1,12 @@
 // Entry point: one process per copy of the program, serving the part its file name names.
 #include "common/exception_handler.h"
 #include "common/font_config.h"
+#include "common/operation_log.h"
 #include "flow/main_window.h"
 #include "flow/part_windows.h"
 #include "knowledge/sample_result_page.h"
 #include "knowledge/test_window.h"
+#include "platform/office_binding.h"
 #include "platform/single_instance.h"
 #include "practical/answer_status/answer_file_confirmation.h"
 #include "practical/answer_status/office_quit.h"
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     partWindows.ConfirmAnswerFiles = kd::RunAnswerFileConfirmation;
     kd::InstallPartWindows(partWindows);
     kd::InstallOfficeQuitConfirmation(kd::RunOfficeEndConfirmation);
+    kd::SetOfficeBindingErrorLog(
+        [](const QString& text) { kd::WriteLog(text, QString(), kd::kErrorLogFile); });
 
     kd::TfrmKDBG0010 mainWindow(kd::ParseStartArguments(ownFileName, arguments));
     // The main window often closes while hidden (after a practical test, in answer-file creation),

@@ -1,13 +1,6 @@
 #include "platform/office_binding.h"
 
-#include <utility>
-
 namespace kd {
-namespace {
-
-OfficeBinding* installedBinding = nullptr;
-
-}  // namespace
 
 OfficeCallError::OfficeCallError(const QString& text) : std::runtime_error(text.toStdString()) {}
 
@@ -21,14 +14,6 @@ std::optional<OfficeKind> OfficeKindOfApp(const QString& app) {
     if (app == kAccessApplication)
         return OfficeKind::Access;
     return std::nullopt;
-}
-
-OfficeBinding& CurrentOfficeBinding() {
-    return installedBinding ? *installedBinding : SystemOfficeBinding();
-}
-
-OfficeBinding* SetOfficeBinding(OfficeBinding* binding) {
-    return std::exchange(installedBinding, binding);
 }
 
 }  // namespace kd

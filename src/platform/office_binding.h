@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -69,5 +71,10 @@ OfficeBinding& SystemOfficeBinding();
 OfficeBinding& CurrentOfficeBinding();
 // Installs a replacement (nullptr puts the system's back) and returns the one it replaced.
 OfficeBinding* SetOfficeBinding(OfficeBinding* binding);
+
+// Where the system's binding says why it can reach no application at all (its module did not
+// load); such a text goes nowhere until the program installs a log.
+void SetOfficeBindingErrorLog(std::function<void(const QString& text)> log);
+void ReportOfficeBindingError(const QString& text);
 
 }  // namespace kd

@@ -285,9 +285,4 @@ std::unique_ptr<OfficeApplication> LibreOfficeBinding::Attach(const QString& app
     }
 }
 
-OfficeBinding& SystemOfficeBinding() {
-    static LibreOfficeBinding binding;
-    return binding;
-}
-
 }  // namespace kd
