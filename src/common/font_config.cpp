@@ -21,6 +21,32 @@ const char kFontConfigVariable[] = "FONTCONFIG_FILE";
 std::mutex loadingMutex;
 std::thread loading;
 
+#ifdef KD_WITH_FONTCONFIG
+bool HasCacheFolders(FcConfig* config) {
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    const bool any = folders && FcStrListNext(folders);
+    FcStrListDone(folders);
+    return any;
+}
+
+// The configuration as FcInit reads it, without its parse of every snippet the system merely
+// offers (only a listing of those snippets needs it), which is a third of the time. FcInit itself
+// whenever the plain case does not hold, so that its fallbacks stay as they are.
+void LoadFontConfiguration() {
+    const QByteArray file = qgetenv(kFontConfigVariable);
+    FcConfig* config = file.isEmpty() ? nullptr : FcConfigCreate();
+    const bool loaded =
+        config &&
+        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.constData()), FcTrue) &&
+        HasCacheFolders(config) && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    // The current configuration holds a reference of its own.
+    if (config)
+        FcConfigDestroy(config);
+    if (!loaded)
+        FcInit();
+}
+#endif
+
 // Replaced whole, so that a copy starting at the same moment never reads half a file; left alone
 // when it holds the bytes already, as at every start but the first.
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -68,7 +94,7 @@ void StartLoadingFontConfiguration() {
 #ifdef KD_WITH_FONTCONFIG
     const std::lock_guard lock(loadingMutex);
     if (!loading.joinable())
-        loading = std::thread([] { FcInit(); });
+        loading = std::thread(LoadFontConfiguration);
 #endif
 }
 

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fontconfig/fontconfig.h>
+
 #include <optional>
+#include <set>
+#include <string>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -82,6 +86,40 @@ TEST(FontAliases, WrittenAtTheFirstStartKeptAfterwardsRepairedWhenChanged) {
     }
     { FontAliasesStart start(cache.path()); }
     EXPECT_EQ(Bytes(aliases), written);
+}
+
+std::set<std::string> Strings(FcStrList* list) {
+    std::set<std::string> strings;
+    while (const FcChar8* string = FcStrListNext(list))
+        strings.insert(reinterpret_cast<const char*>(string));
+    FcStrListDone(list);
+    return strings;
+}
+
+// The configuration read ahead is the one the library's own loader reads from the program's file:
+// the same files, cache folders and fonts.
+TEST(FontConfigurationLoading, ReadsWhatTheLibraryReadsFromTheProgramsFile) {
+    QTemporaryDir cache;
+    FontAliasesStart start(cache.path());
+    ASSERT_FALSE(start.Chosen.isEmpty());
+    StartLoadingFontConfiguration();
+    WaitForFontConfiguration();
+    FcConfig* ours = FcConfigReference(nullptr);
+    FcConfig* library = FcInitLoadConfigAndFonts();
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(library, nullptr);
+
+    const std::set<std::string> files = Strings(FcConfigGetConfigFiles(ours));
+    EXPECT_EQ(files, Strings(FcConfigGetConfigFiles(library)));
+    EXPECT_TRUE(files.count(
+        QFile::encodeName(cache.filePath(u"kdexam/fontconfig/aliases.conf"_s)).toStdString()));
+    EXPECT_EQ(Strings(FcConfigGetCacheDirs(ours)), Strings(FcConfigGetCacheDirs(library)));
+    const FcFontSet* ourFonts = FcConfigGetFonts(ours, FcSetSystem);
+    const FcFontSet* libraryFonts = FcConfigGetFonts(library, FcSetSystem);
+    ASSERT_TRUE(ourFonts && libraryFonts);
+    EXPECT_EQ(ourFonts->nfont, libraryFonts->nfont);
+    FcConfigDestroy(library);
+    FcConfigDestroy(ours);
 }
 
 }  // namespace
