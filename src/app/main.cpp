@@ -23,9 +23,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
+    // Every change to the environment comes first: the font configuration is read on a thread of
+    // its own, which reads the environment meanwhile.
     kd::UseJapaneseFontAliases();
-    const kd::FontConfigurationLoading fontConfiguration;
     kd::PrepareWebEngine();
+    const kd::FontConfigurationLoading fontConfiguration;
     kd::KdApplication app(argc, argv);
     kd::InstallExceptionHandler();
     const QString ownFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();

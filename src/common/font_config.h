@@ -16,9 +16,10 @@ QString PickBaseFontFamily(const QStringList& installedFamilies);
 void UseJapaneseFontAliases();
 
 // Reads the font configuration on a thread of its own, while the program starts: reading it is
-// most of the cost of the first text, which would otherwise wait for it. Call after
-// UseJapaneseFontAliases and before the first use of a font, which must come after
-// WaitForFontConfiguration (a use before it reads the configuration a second time).
+// most of the cost of the first text, which would otherwise wait for it. Call after the last change
+// to the environment (the reading thread reads it, and a change meanwhile would race) and before
+// the first use of a font, which must come after WaitForFontConfiguration (a use before it reads
+// the configuration a second time).
 void StartLoadingFontConfiguration();
 // Returns once the configuration is read; at once when nothing started reading it.
 void WaitForFontConfiguration();
