@@ -1,6 +1,6 @@
-// What the practical test window asks of the office application's side of the desktop: finding
-// and placing the office window, and the window hook that reports what happens to it. The office
-// binding installs them at start-up; until then there is no office window and nothing reports.
+// What the practical test window asks of the office application's side of the desktop: placing
+// the office window, and the window hook that reports what happens to it. Unless a replacement is
+// installed, the window moves the office window itself and the platform's window reports serve.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,6 @@ class QWidget;
 namespace kd {
 
 struct PracticalOffice {
-    // FindOfficeWindow: the office window of the class APP検索名; 0 when there is none.
-    std::function<quint64(const QString& buKbn)> FindOfficeWindow;
     // PlaceOfficeWindow(h) of the practical test window `window`: the office window into the part
     // of the work area the window leaves free; h = 0 finds it first.
     std::function<void(QWidget* window, quint64 officeWindow)> PlaceOfficeWindow;
@@ -27,7 +25,7 @@ struct PracticalOffice {
     std::function<void()> DllMoveSizeStop;
 };
 
-// Missing functions do nothing (and find no window).
+// Missing functions are the system's.
 void InstallPracticalOffice(const PracticalOffice& office);
 const PracticalOffice& InstalledPracticalOffice();
 

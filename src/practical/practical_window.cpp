@@ -38,7 +38,6 @@ namespace {
 const QString kNoExamFiles = u"E11試験ファイルが存在しません。"_s;
 
 constexpr QColor kFormGrey(0x45, 0x45, 0x45);
-constexpr int kTimerMs = 1000;
 
 }  // namespace
 
@@ -55,10 +54,9 @@ TfrmKDMainZ::TfrmKDMainZ(const QString& buKbn, std::optional<int> dpi)
     connect(overlay_.get(), &QuestionOverlay::Placed, this, &TfrmKDMainZ::PageLoaded);
     Current = DesignArrangement(Metrics);
     setGeometry(Current.FormBounds);
-    for (QTimer* timer : {&CheckTimer, &PreviewTimer})
-        timer->setSingleShot(false);
-    CheckTimer.setInterval(kTimerMs);
+    PreviewTimer.setSingleShot(false);
     PreviewTimer.setInterval(kPreviewTimerMs);
+    SetUpOffice();
 
     ExamClockActions actions;
     actions.TrackWidth = [this] { return controls_.Header->ClockTrack()->width(); };
@@ -164,7 +162,7 @@ bool TfrmKDMainZ::FirstShowing() {
 }
 
 void TfrmKDMainZ::EndProgram(const QString& message) {
-    ShowCodedMessage(this, nullptr, message);
+    kd::ShowCodedMessage(this, nullptr, message);
     endProgram_ = true;
     // The window ends without the end confirmation once its show is over.
     QMetaObject::invokeMethod(
@@ -210,7 +208,7 @@ void TfrmKDMainZ::FirstActivation() {
 void TfrmKDMainZ::HookStart() {
     const PracticalOffice& office = InstalledPracticalOffice();
     const QString officeClass = ReadSystemInfo(kOfficeWindowClassKey);
-    if (const quint64 officeWindow = office.FindOfficeWindow(BuKbn)) {
+    if (const quint64 officeWindow = officeCheck_->FindOfficeWindow()) {
         DesktopWindows& desktop = CurrentDesktopWindows();
         if (desktop.IsWindowVisible(officeWindow))
             desktop.RestoreWindow(officeWindow);

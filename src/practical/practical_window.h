@@ -6,9 +6,11 @@
 #include "common/base_form.h"
 #include "flow/part_windows.h"
 #include "knowledge/question_pane.h"
+#include "platform/window_reports.h"
 #include "practical/arrangement/arrangement.h"
 #include "practical/arrangement/arrangement_controls.h"
 #include "practical/arrangement/sizing_rules.h"
+#include "practical/office/office_version_check.h"
 #include "practical/practical_pages.h"
 #include "practical/practical_window_controls.h"
 #include "practical/viewer/sample_window_owner.h"
@@ -29,7 +31,11 @@ class TWBContainer;
 class TfrmKDKD0020;
 class TfrmKDSM0010;
 
-class TfrmKDMainZ : public TfrmKDForm, public SampleWindowOwner {
+// The window reports about office windows are the window's (StartCBTHook).
+class TfrmKDMainZ : public TfrmKDForm,
+                    public SampleWindowOwner,
+                    public WindowReportReceiver,
+                    private OfficeCheckOwner {
     Q_OBJECT
 
 public:
@@ -56,13 +62,20 @@ public:
     int MovWBScY = 0;
     QPointer<TfrmKDKD0020> priKDKD0020Form;
     QPointer<TfrmKDSM0010> priKDSM0010Form;
-    QTimer CheckTimer;
     QTimer PreviewTimer;
+    // The event number of the last window report about an office window that was handled.
+    qint64 CheckVersionLParam = 0;
+    // The office window placed once more 3000 ms after a new one was placed, and a minimised one
+    // restored 100 ms after the request.
+    QTimer SecondPlacementTimer;
+    QTimer RestoreTimer;
 
     ExamClock& Clock() const { return *clock_; }
     // The time-over end is armed.
     bool ShikenTimeOutFlg() const;
     const PracticalWindowControls& Controls() const { return controls_; }
+    // FindOfficeWindow, CheckOfficeVersion with CheckTimer and CheckVersionCnt.
+    OfficeVersionCheck& OfficeCheck() const { return *officeCheck_; }
 
     // Shows the window modally and returns when it has closed: false when the exam package could
     // not be sat and the program must end.
@@ -88,8 +101,12 @@ public:
     void SetScreenAlignStart(bool SizeReadFlg) override;
     void ResetPreview(bool fix);
     void SetIcon(const QString& id);
-    // The office window into the free part of the work area; 0 finds it first.
-    void PlaceOfficeWindow(quint64 officeWindow);
+    // The office window into the free part of the work area; 0 finds it first. It goes through
+    // the office side installed (InstallPracticalOffice), which moves it with MoveOfficeWindow.
+    void PlaceOfficeWindow(quint64 officeWindow) override;
+    void MoveOfficeWindow(quint64 officeWindow);
+    // The window adapted to the office window's size, then the office window placed beside it.
+    void FollowOfficeWindow(quint64 officeWindow);
 
     // The sizing reactions: a splitter dragged to the size it proposes and let go, and the
     // corrections after the window's size changed.
@@ -123,7 +140,18 @@ private:
     void OpenAnswerFolder();
     void CreateSampleWindow();
     void InitPanes(const QString& sampleCaption);
+    void SetUpOffice();
     void HookStart();
+    void SyncArrangementWithGeometry();
+    bool IsOfficeWindowClass(quint64 window) const;
+
+    void BringPracticalWindowToFront() override;
+    void ShowVersionNotice() override;
+    void ShowCodedMessage(const QString& text) override;
+
+    void WindowCreatedOrActivated(quint64 window, qint64 eventNumber) override;
+    void WindowMovedOrSized(quint64 window) override;
+    void OfficeWindowRestoreRequested() override;
     void HookStop();
 
     void SetNavigationButtons(bool enabled);
@@ -153,6 +181,13 @@ private:
     std::unique_ptr<TWBContainer> fWBContainer;
     PracticalWindowControls controls_;
     std::unique_ptr<QuestionOverlay> overlay_;
+    std::unique_ptr<OfficeVersionCheck> officeCheck_;
+    quint64 restoreWindow_ = 0;
+    // The office window and where the window put it last.
+    struct {
+        quint64 Window = 0;
+        QRect Rect;
+    } lastPlacement_;
     bool hookHeld_ = false;
     bool endProgram_ = false;
     bool closed_ = false;

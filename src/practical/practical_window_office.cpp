@@ -1,0 +1,139 @@
+// The office application's window beside the practical test window: the window reports about it,
+// its version check, its placement and the window's follow-up when the candidate sizes it.
+#include "practical/practical_window.h"
+
+#include "common/exam_files.h"
+#include "common/message_box.h"
+#include "common/window_helpers.h"
+#include "platform/desktop_windows.h"
+#include "platform/display_screen.h"
+#include "practical/arrangement/arrangement_settings.h"
+#include "practical/arrangement_applier.h"
+#include "practical/office/office_placement.h"
+#include "practical/office/office_version_notice.h"
+#include "practical/viewer/viewer_pane.h"
+#include "practical/viewer/viewer_settings.h"
+
+#include <QScopeGuard>
+
+namespace kd {
+using namespace Qt::StringLiterals;
+namespace {
+
+// The office application may move its window again just after opening it.
+constexpr int kSecondPlacementMs = 3000;
+// The restore of a minimised office window waits for the minimising to be over.
+constexpr int kRestoreDelayMs = 100;
+
+bool OverlappingMode(const QString& buKbn) {
+    return ReadArrangementText(buKbn, ArrangementKey::WindowMode) == u"2";
+}
+
+}  // namespace
+
+void TfrmKDMainZ::SetUpOffice() {
+    OfficeCheckOwner& owner = *this;
+    officeCheck_ = std::make_unique<OfficeVersionCheck>(owner, BuKbn);
+    SecondPlacementTimer.setSingleShot(true);
+    SecondPlacementTimer.setInterval(kSecondPlacementMs);
+    connect(&SecondPlacementTimer, &QTimer::timeout, this, [this] { PlaceOfficeWindow(0); });
+    RestoreTimer.setSingleShot(true);
+    RestoreTimer.setInterval(kRestoreDelayMs);
+    connect(&RestoreTimer, &QTimer::timeout, this, [this] {
+        CurrentDesktopWindows().RestoreWindow(restoreWindow_);
+        PlaceOfficeWindow(0);
+    });
+}
+
+bool TfrmKDMainZ::IsOfficeWindowClass(quint64 window) const {
+    return CurrentDesktopWindows().WindowClass(window) == ReadSystemInfo(kOfficeWindowClassKey);
+}
+
+void TfrmKDMainZ::WindowCreatedOrActivated(quint64 window, qint64 eventNumber) {
+    if (eventNumber == CheckVersionLParam || !IsOfficeWindowClass(window))
+        return;
+    CheckVersionLParam = eventNumber;
+    officeCheck_->CheckVersionCnt = 0;
+    if (!officeCheck_->CheckOfficeVersion(window))
+        return;
+    PlaceOfficeWindow(window);
+    // A timer rather than a wait, so that the window keeps answering meanwhile.
+    SecondPlacementTimer.start();
+}
+
+void TfrmKDMainZ::WindowMovedOrSized(quint64 window) {
+    if (OverlappingMode(BuKbn) || OfficeSizeChangeFlg)
+        return;
+    OfficeSizeChangeFlg = true;
+    const auto cleared = qScopeGuard([this] { OfficeSizeChangeFlg = false; });
+    if (!IsOfficeWindowClass(window))
+        return;
+    // The report of the window's own placement is no change by the candidate: reports arrive
+    // after the placement that caused them, no longer while the follow-up runs.
+    if (window == lastPlacement_.Window &&
+        CurrentDesktopWindows().WindowRect(window) == lastPlacement_.Rect)
+        return;
+    FollowOfficeWindow(window);
+}
+
+void TfrmKDMainZ::OfficeWindowRestoreRequested() {
+    if (OverlappingMode(BuKbn))
+        return;
+    const quint64 officeWindow = officeCheck_->FindOfficeWindow();
+    if (officeWindow == 0 || !CurrentDesktopWindows().IsWindowVisible(officeWindow))
+        return;
+    restoreWindow_ = officeWindow;
+    RestoreTimer.start();
+}
+
+void TfrmKDMainZ::SyncArrangementWithGeometry() {
+    if (geometry() != Current.FormBounds)
+        MoveForm(Current, geometry(), Metrics);
+}
+
+void TfrmKDMainZ::MoveOfficeWindow(quint64 officeWindow) {
+    const ArrangementState state = ReadArrangementState(BuKbn);
+    if (state.WindowMode != u"1")
+        return;
+    if (officeWindow == 0)
+        officeWindow = officeCheck_->FindOfficeWindow();
+    if (officeWindow == 0)
+        return;
+    Current.PositionKbn = state.Position;
+    SyncArrangementWithGeometry();
+    const std::optional<QRect> office =
+        OfficeWindowRect(state, Current, CurrentDisplayScreen().WorkArea(), Metrics);
+    // A window that is gone fails quietly.
+    if (office && CurrentDesktopWindows().MoveWindow(officeWindow, *office))
+        lastPlacement_ = {officeWindow, *office};
+}
+
+void TfrmKDMainZ::FollowOfficeWindow(quint64 officeWindow) {
+    const QRect office = CurrentDesktopWindows().WindowRect(officeWindow);
+    // Gone meanwhile: there is nothing to give way to.
+    if (office.isNull())
+        return;
+    SyncArrangementWithGeometry();
+    Current = FollowOfficeRect(Current, ReadArrangementState(BuKbn), office,
+                               CurrentDisplayScreen().WorkArea(), Metrics);
+    ApplyArrangement(Current, this, controls_, [this](const QString& id) { SetIcon(id); });
+    // The size limits may have bent the bounds.
+    SyncArrangementWithGeometry();
+    PlaceOfficeWindow(officeWindow);
+    if (ReadFitMode(BuKbn) != FitMode::None)
+        controls_.Viewer->DrawZoomedPicture();
+}
+
+void TfrmKDMainZ::BringPracticalWindowToFront() {
+    BringWindowToFront(this);
+}
+
+void TfrmKDMainZ::ShowVersionNotice() {
+    RunOfficeVersionNotice(this, BuKbn);
+}
+
+void TfrmKDMainZ::ShowCodedMessage(const QString& text) {
+    kd::ShowCodedMessage(this, nullptr, text);
+}
+
+}  // namespace kd
