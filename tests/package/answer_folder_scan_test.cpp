@@ -76,7 +76,7 @@ TEST(AnswerFolderScanRulesTest, PackageCountsOpenFilesAndNewFilesAfterAStart) {
 }
 
 // The demo exam: part 1 knowledge, part 2 practical; its answer folder holds two start files that
-// part 2's update_check.ini excludes (売上データ.csv and 資料\店舗一覧.txt).
+// part 2's update_check.ini excludes (売上データ.xlsx and 資料\店舗一覧.txt).
 const ScannedAnswerFile* Find(const QList<ScannedAnswerFile>& files, const QString& displayName) {
     for (const ScannedAnswerFile& file : files) {
         if (file.DisplayName == displayName)
@@ -119,7 +119,7 @@ TEST_F(AnswerFolderScanTest, ListsSortedFilesWithTheirStates) {
         {u"A_新規.xlsx"_s, AnswerFileState::Answer, u"2024/05/10 10:00:02"_s},
         {u"b_集計.xlsx"_s, AnswerFileState::Old, u"2024/05/10 10:00:00"_s},
         {u"sub/c.docx"_s, AnswerFileState::Answer, u"2024/05/10 11:30:00"_s},
-        {u"売上データ.csv"_s, AnswerFileState::Excluded, QString()},
+        {u"売上データ.xlsx"_s, AnswerFileState::Excluded, QString()},
         {u"資料/店舗一覧.txt"_s, AnswerFileState::Excluded, QString()},
     };
     ASSERT_EQ(files.size(), std::size(expected)) << "no empty or hidden file";
@@ -140,13 +140,13 @@ TEST_F(AnswerFolderScanTest, ListsSortedFilesWithTheirStates) {
 
 TEST_F(AnswerFolderScanTest, ExclusionMatchesLetterCaseExactly) {
     SetExamStart(kExamStart);
-    ASSERT_TRUE(QFile::rename(Answer(u"売上データ.csv"_s), Answer(u"売上データ.CSV"_s)));
-    PutFile(Answer(u"売上データ.CSV"_s), "x", At(11, 0, 0));
+    ASSERT_TRUE(QFile::rename(Answer(u"売上データ.xlsx"_s), Answer(u"売上データ.XLSX"_s)));
+    PutFile(Answer(u"売上データ.XLSX"_s), "x", At(11, 0, 0));
 
     const QList<ScannedAnswerFile> files = ScanAnswerFolder(u"2"_s);
     ASSERT_EQ(files.size(), 2);
-    ASSERT_TRUE(Find(files, u"売上データ.CSV"_s));
-    EXPECT_EQ(Find(files, u"売上データ.CSV"_s)->State, AnswerFileState::Answer);
+    ASSERT_TRUE(Find(files, u"売上データ.XLSX"_s));
+    EXPECT_EQ(Find(files, u"売上データ.XLSX"_s)->State, AnswerFileState::Answer);
 }
 
 TEST_F(AnswerFolderScanTest, FileHeldByAnotherProcessIsOpen) {

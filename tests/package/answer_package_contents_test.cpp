@@ -79,7 +79,7 @@ TEST_F(AnswerPackageContentsTest, PackageHoldsTheTablesFilesInOrder) {
     ASSERT_GE(names.size(), head.size() + 1);
     EXPECT_EQ(names.mid(0, head.size()), head);
     EXPECT_EQ(names.last(), u"2/log.txt"_s);
-    const QSet<QString> answers = {u"実技用/売上データ.csv"_s, u"実技用/資料/店舗一覧.txt"_s,
+    const QSet<QString> answers = {u"実技用/売上データ.xlsx"_s, u"実技用/資料/店舗一覧.txt"_s,
                                    u"実技用/売上集計.xlsx"_s, u"実技用/空.txt"_s};
     EXPECT_EQ(AsSet(names.mid(head.size(), names.size() - head.size() - 1)), answers)
         << "the whole answer folder, empty files and excluded ones too";
@@ -106,9 +106,9 @@ TEST_F(TwoPracticalPartsTest, AnswerFolderGoesInOnce) {
     Put(u"system/1/log.txt"_s);
     Put(u"system/2/log.txt"_s);
     const QStringList names = Names(AnswerPackageContents(2));
-    EXPECT_EQ(names.count(u"実技用/売上データ.csv"_s), 1);
+    EXPECT_EQ(names.count(u"実技用/売上データ.xlsx"_s), 1);
     EXPECT_EQ(names.size(), AsSet(names).size());
-    EXPECT_LT(names.indexOf(u"実技用/売上データ.csv"_s), names.indexOf(u"1/log.txt"_s));
+    EXPECT_LT(names.indexOf(u"実技用/売上データ.xlsx"_s), names.indexOf(u"1/log.txt"_s));
     EXPECT_EQ(names.last(), u"2/log.txt"_s);
 }
 

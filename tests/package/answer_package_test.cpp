@@ -84,7 +84,7 @@ TEST_F(AnswerPackageTest, PackageHoldsExamineeDataLogsAndAnswers) {
     ASSERT_TRUE(package.Success) << package.ErrorText.toStdString();
     EXPECT_EQ(EntryNames(package.Path),
               (QStringList{u"1/a.csv"_s, u"1/log.txt"_s, u"2/log.txt"_s, u"shiken.ini"_s,
-                           u"system.ini"_s, u"実技用/売上データ.csv"_s, u"実技用/売上集計.xlsx"_s,
+                           u"system.ini"_s, u"実技用/売上データ.xlsx"_s, u"実技用/売上集計.xlsx"_s,
                            u"実技用/資料/店舗一覧.txt"_s}));
 
     QProcess unzip;

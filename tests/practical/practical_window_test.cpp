@@ -92,7 +92,7 @@ TEST_F(PracticalWindowTest, RestartedMidTestStartsFromTheStartArrangementAndTheS
     for (const auto& [key, value] : before)
         Exam().SetIni(kSetup, kScreen, key, value);
     folder_.SetExamTime(kPart, u"now"_s, u"7"_s);
-    const QByteArray startFile = Exam().Bytes(u"実技用/売上データ.csv"_s);
+    const QByteArray startFile = Exam().Bytes(u"実技用/売上データ.xlsx"_s);
     ASSERT_FALSE(startFile.isEmpty());
 
     {
@@ -131,7 +131,7 @@ TEST_F(PracticalWindowTest, RestartedMidTestStartsFromTheStartArrangementAndTheS
                                u"DllMoveSizeStart"_s}));
     }
     EXPECT_EQ(office_.Calls.last(), u"StopCBTHook"_s);
-    EXPECT_EQ(Exam().Bytes(u"実技用/売上データ.csv"_s), startFile);
+    EXPECT_EQ(Exam().Bytes(u"実技用/売上データ.xlsx"_s), startFile);
 }
 
 TEST_F(PracticalWindowTest, MetricsFollowTheDisplay) {

@@ -34,7 +34,7 @@ constexpr std::array<ChoiceItem, 9> kChoiceItems = {{
 }};
 
 constexpr std::array<const char16_t*, 6> kPracticalTasks = {
-    u"「実技用」フォルダーにあるファイル「売上データ.csv」を開きなさい。",
+    u"「実技用」フォルダーにあるファイル「売上データ.xlsx」を開きなさい。",
     u"セルA1に表題「店舗別売上集計」を入力し、フォントサイズを14ポイントにしなさい。",
     u"E列に各店舗の4月から6月までの合計をSUM関数で求めなさい。",
     u"表全体に格子の罫線を引き、見出し行を中央揃えにしなさい。",

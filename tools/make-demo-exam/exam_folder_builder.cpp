@@ -5,6 +5,7 @@
 #include "demo_images.h"
 #include "demo_pages.h"
 #include "demo_sales.h"
+#include "demo_workbook.h"
 #include "platform/office_binding.h"
 #include "platform/program_launcher.h"
 
@@ -28,7 +29,7 @@ constexpr char16_t kGradeName[] = u"2級";
 constexpr char16_t kMakerName[] = u"Microsoft®";
 
 // Files of the answer folder that the candidate starts from; they are never answers.
-constexpr char16_t kStartFile[] = u"売上データ.csv";
+constexpr char16_t kStartFile[] = u"売上データ.xlsx";
 constexpr char16_t kStartSubFolder[] = u"資料";
 constexpr char16_t kStartSubFile[] = u"店舗一覧.txt";
 
@@ -265,14 +266,15 @@ private:
 
     void WriteAnswerFolder() {
         const QString folder = u"実技用/"_s;
-        QStringList sales = {u"店舗,4月,5月,6月"_s};
+        QList<QStringList> sales = {{u"店舗"_s, u"4月"_s, u"5月"_s, u"6月"_s}};
         for (const DemoStoreSales& row : kDemoSales) {
-            sales.append(u"%1,%2,%3,%4"_s.arg(Text(row.Store))
-                             .arg(row.Months[0])
-                             .arg(row.Months[1])
-                             .arg(row.Months[2]));
+            sales.append({Text(row.Store), QString::number(row.Months[0]),
+                          QString::number(row.Months[1]), QString::number(row.Months[2])});
         }
-        WriteFile(folder + Text(kStartFile), Cp932Lines(sales));
+        const QByteArray workbook = SpreadsheetFile(u"売上"_s, sales);
+        if (workbook.isEmpty())
+            throw ExamFolderError(u"cannot put the start file %1 together"_s.arg(Text(kStartFile)));
+        WriteFile(folder + Text(kStartFile), workbook);
 
         QStringList stores = {u"店舗コード,店舗名"_s};
         int code = 101;
