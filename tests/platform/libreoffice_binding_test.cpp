@@ -8,17 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
-
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
-#include <com/sun/star/container/XEnumeration.hpp>
-#include <com/sun/star/container/XEnumerationAccess.hpp>
-#include <com/sun/star/frame/Desktop.hpp>
-#include <com/sun/star/util/XModifiable.hpp>
-#include <cppuhelper/bootstrap.hxx>
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -39,36 +31,6 @@ constexpr char kStartSheet[] = R"(<?xml version="1.0" encoding="UTF-8"?>
  </table:table-row></table:table></office:spreadsheet></office:body>
 </office:document>
 )";
-
-// Whether any document of the suite has unsaved changes, asked over UNO directly.
-bool AnyDocumentModified(const QString& pipeName) {
-    namespace uno = com::sun::star::uno;
-    using uno::Reference;
-    try {
-        static const Reference<uno::XComponentContext> local =
-            cppu::defaultBootstrap_InitialComponentContext();
-        const QString url = u"uno:"_s + OfficeConnection(pipeName);
-        const Reference<uno::XComponentContext> remote(
-            com::sun::star::bridge::UnoUrlResolver::create(local)->resolve(
-                rtl::OUString(reinterpret_cast<const sal_Unicode*>(url.utf16()),
-                              static_cast<sal_Int32>(url.size()))),
-            uno::UNO_QUERY_THROW);
-        const Reference<com::sun::star::container::XEnumeration> components =
-            com::sun::star::frame::Desktop::create(remote)->getComponents()->createEnumeration();
-        while (components->hasMoreElements()) {
-            const Reference<com::sun::star::util::XModifiable> document(components->nextElement(),
-                                                                        uno::UNO_QUERY);
-            if (document.is() && document->isModified())
-                return true;
-        }
-    } catch (const uno::Exception&) {
-    }
-    return false;
-}
-
-void Keys(const QStringList& arguments) {
-    QProcess::execute(u"xdotool"_s, arguments);
-}
 
 class LibreOfficeBindingTest : public testing::Test {
 protected:
@@ -121,17 +83,7 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
     EXPECT_EQ(binding.Attach(kWordApplication.toString()), nullptr) << "no text document is open";
     EXPECT_EQ(binding.Attach(u"Excel.Application.16"_s), nullptr);
 
-    // The candidate types into the sheet.
-    desktop_.BringToFront(calc);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop_.ForegroundWindow() == calc; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            Keys({u"type"_s, u"--window"_s, QString::number(calc), u"42"_s});
-            Keys({u"key"_s, u"--window"_s, QString::number(calc), u"Return"_s});
-            return QTest::qWaitFor([&] { return AnyDocumentModified(suite.PipeName()); }, 2000);
-        },
-        20000))
-        << "the typing did not reach the sheet";
+    ASSERT_TRUE(suite.TypeUntilModified(calc)) << "the typing did not reach the sheet";
     EXPECT_THROW(calcApplication->Quit(DocumentClosing::ApplicationDefault), OfficeCallError)
         << "the suite would ask about the changes and the call would wait";
 
@@ -143,8 +95,8 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
         << "no question about the changes";
     EXPECT_THROW(calcApplication->CloseDocument(1, DocumentClosing::DiscardChanges),
                  OfficeCallError);
-    EXPECT_TRUE(AnyDocumentModified(suite.PipeName())) << "a failed close keeps the changes";
-    Keys({u"key"_s, u"Escape"_s});
+    EXPECT_TRUE(suite.AnyDocumentModified()) << "a failed close keeps the changes";
+    TypeKeys({u"key"_s, u"Escape"_s});
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return desktop_.FindWindowOfClass(kCalcClass) == calc; }, 20000));
     EXPECT_EQ(calcApplication->DocumentCount(), 1) << "the candidate chose to go back";

@@ -5,9 +5,13 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace kd {
+
+// Keys typed as on the keyboard (xdotool's commands and arguments).
+void TypeKeys(const QStringList& arguments);
 
 class OfficeSuiteRun {
 public:
@@ -20,6 +24,11 @@ public:
     OfficeSuiteRun& operator=(const OfficeSuiteRun&) = delete;
 
     QString PipeName() const { return pipeName_; }
+    // Whether any of its documents has unsaved changes, asked over its pipe directly.
+    bool AnyDocumentModified() const;
+    // Brings the document window to the front and types a number into it, as the candidate
+    // would, until the suite has unsaved changes; false after the time-out.
+    bool TypeUntilModified(quint64 documentWindow, int milliseconds = 20000) const;
     // The suite's launcher ends when the suite does; false after the time-out.
     bool WaitForEnd(int milliseconds = 30000);
 
