@@ -17,13 +17,12 @@
 #include <QThread>
 #include <QTimer>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
+
+// Xlib's macros after Qt's headers, which cannot take them.
+#include "other_program_windows.h"
 
 namespace {
 
@@ -58,44 +57,20 @@ bool WaitForReport(const int& count, int before, int milliseconds = 10000) {
 // The watcher, and the windows of "another program" on a connection of their own.
 class WatchedDesktop {
 public:
-    WatchedDesktop() : display_(XOpenDisplay(nullptr)) {
-        reports_.StartCBTHook(&Receiver, QString::fromLatin1(kOfficeClass));
-    }
-    ~WatchedDesktop() {
-        reports_.StopCBTHook();
-        if (display_)
-            XCloseDisplay(display_);
-    }
+    WatchedDesktop() { reports_.StartCBTHook(&Receiver, QString::fromLatin1(kOfficeClass)); }
+    ~WatchedDesktop() { reports_.StopCBTHook(); }
 
-    bool Connected() const { return display_ != nullptr; }
+    bool Connected() const { return windows_.Connected(); }
     kd::X11WindowReports& Reports() { return reports_; }
 
-    Window Show() {
-        const Window window =
-            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 100, 100, 800, 600, 0, 0, 0);
-        char name[] = "bench";
-        char className[sizeof kOfficeClass];
-        std::copy(std::begin(kOfficeClass), std::end(kOfficeClass), className);
-        XClassHint hint{name, className};
-        XSetClassHint(display_, window, &hint);
-        XStoreName(display_, window, "sheet.xlsx - Office");
-        XMapWindow(display_, window);
-        XFlush(display_);
-        return window;
-    }
-    void Move(Window window, int x) {
-        XMoveWindow(display_, window, x, 100);
-        XFlush(display_);
-    }
-    void Destroy(Window window) {
-        XDestroyWindow(display_, window);
-        XFlush(display_);
-    }
+    Window Show() { return windows_.Show(kOfficeClass, "sheet.xlsx - Office"); }
+    void Move(Window window, int x) { windows_.MoveResize(window, QRect(x, 100, 800, 600)); }
+    void Destroy(Window window) { windows_.Destroy(window); }
 
     CountingReceiver Receiver;
 
 private:
-    Display* display_;
+    OtherProgramWindows windows_;
     kd::X11WindowReports reports_;
 };
 
