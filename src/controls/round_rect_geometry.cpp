@@ -103,4 +103,8 @@ QRect DeviceRect(QRect logical, double ratio) {
                  DeviceLength(logical.bottom() + 1, ratio) - top);
 }
 
+QRect LogicalRect(QRect device, double ratio) {
+    return DeviceRect(device, 1.0 / ratio);
+}
+
 }  // namespace kd

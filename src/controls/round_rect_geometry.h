@@ -28,5 +28,7 @@ int DeviceLength(int length, double ratio);
 
 // A rectangle of logical pixels as the device pixels it spans.
 QRect DeviceRect(QRect logical, double ratio);
+// A rectangle of device pixels in logical pixels, each edge to the nearest one (halves to even).
+QRect LogicalRect(QRect device, double ratio);
 
 }  // namespace kd

@@ -5,6 +5,7 @@
 #include "common/exam_files.h"
 #include "common/message_box.h"
 #include "common/window_helpers.h"
+#include "controls/round_rect_geometry.h"
 #include "platform/desktop_windows.h"
 #include "platform/display_screen.h"
 #include "practical/arrangement/arrangement_settings.h"
@@ -103,16 +104,21 @@ void TfrmKDMainZ::MoveOfficeWindow(quint64 officeWindow) {
     SyncArrangementWithGeometry();
     const std::optional<QRect> office =
         OfficeWindowRect(state, Current, CurrentDisplayScreen().WorkArea(), Metrics);
+    if (!office)
+        return;
+    // The window system counts pixels of the screen, the window logical ones.
+    const QRect outer = DeviceRect(*office, devicePixelRatioF());
     // A window that is gone fails quietly.
-    if (office && CurrentDesktopWindows().MoveWindow(officeWindow, *office))
-        lastPlacement_ = {officeWindow, *office};
+    if (CurrentDesktopWindows().MoveWindow(officeWindow, outer))
+        lastPlacement_ = {officeWindow, outer};
 }
 
 void TfrmKDMainZ::FollowOfficeWindow(quint64 officeWindow) {
-    const QRect office = CurrentDesktopWindows().WindowRect(officeWindow);
+    const QRect outer = CurrentDesktopWindows().WindowRect(officeWindow);
     // Gone meanwhile: there is nothing to give way to.
-    if (office.isNull())
+    if (outer.isNull())
         return;
+    const QRect office = LogicalRect(outer, devicePixelRatioF());
     SyncArrangementWithGeometry();
     Current = FollowOfficeRect(Current, ReadArrangementState(BuKbn), office,
                                CurrentDisplayScreen().WorkArea(), Metrics);

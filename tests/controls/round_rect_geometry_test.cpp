@@ -119,6 +119,10 @@ TEST(RoundRectGeometryTest, DeviceLengths) {
     // Columns 2 … 72 at 1.25: from 2.5 (2, to even) up to 73 × 1.25 = 91.25 (91).
     EXPECT_EQ(DeviceRect(QRect(2, 2, 71, 22), 1.25), QRect(2, 2, 89, 28));
     EXPECT_EQ(DeviceRect(QRect(2, 2, 71, 22), 1.0), QRect(2, 2, 71, 22));
+    // Back: 2 / 1.25 = 1.6 (2), 91 / 1.25 = 72.8 (73); -4 / 1.25 = -3.2 (-3), 1468 / 1.25 = 1174.4.
+    EXPECT_EQ(LogicalRect(QRect(2, 2, 89, 28), 1.25), QRect(2, 2, 71, 22));
+    EXPECT_EQ(LogicalRect(QRect(-4, 0, 456, 1080), 1.25), QRect(-3, 0, 365, 864));
+    EXPECT_EQ(LogicalRect(QRect(452, 0, 1468, 1080), 1.25), QRect(362, 0, 1174, 864));
 }
 
 TEST(RoundRectGeometryTest, LogicalRowsCoverTheDeviceRows) {
