@@ -62,6 +62,10 @@ public:
     // The running application registered under the automation identifier `app`; nullptr when there
     // is none or it is not ready to be reached yet.
     virtual std::unique_ptr<OfficeApplication> Attach(const QString& app) = 0;
+    // Ends an office suite that runs on with no document open at all, and so with no window of
+    // any application (where the suite does so once its last document is closed); false when none
+    // runs, a document is open or the suite refuses.
+    virtual bool QuitWithoutDocuments() { return false; }
 };
 
 // The binding of this platform, also when the program was built without one (then nothing can be

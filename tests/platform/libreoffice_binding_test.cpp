@@ -55,6 +55,7 @@ protected:
 TEST_F(LibreOfficeBindingTest, NothingToAttachToWhileNoSuiteListens) {
     LibreOfficeBinding binding(u"kdtest_nobody_"_s + QUuid::createUuid().toString(QUuid::Id128));
     EXPECT_EQ(binding.Attach(kExcel), nullptr);
+    EXPECT_FALSE(binding.QuitWithoutDocuments());
 }
 
 TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocumentAndNoDialog) {
@@ -107,6 +108,25 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
     EXPECT_TRUE(suite.WaitForEnd());
     EXPECT_EQ(SheetBytes(), QByteArray(kStartSheet)) << "nothing was saved";
     EXPECT_FALSE(QFile::exists(folder_.filePath(u".~lock.start.fods#"_s)));
+}
+
+TEST_F(LibreOfficeBindingTest, ASuiteWithoutDocumentsIsEndedAndOneWithADocumentIsNot) {
+    OfficeSuiteRun suite(sheet_);
+    LibreOfficeBinding binding(suite.PipeName());
+    std::unique_ptr<OfficeApplication> calcApplication;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            calcApplication = binding.Attach(kExcel);
+            return calcApplication != nullptr;
+        },
+        60000));
+    EXPECT_FALSE(binding.QuitWithoutDocuments());
+    EXPECT_EQ(calcApplication->DocumentCount(), 1) << "the suite runs on";
+
+    // The suite goes on without a document.
+    calcApplication->CloseDocument(1, DocumentClosing::DiscardChanges);
+    EXPECT_TRUE(binding.QuitWithoutDocuments());
+    EXPECT_TRUE(suite.WaitForEnd());
 }
 
 }  // namespace

@@ -99,6 +99,45 @@ TEST_F(PracticalOfficeSuiteTest, TheEndClosesTheSuiteWithAChangedDocumentAndNoQu
     EXPECT_EQ(folder_.Folder.Bytes(kStartFile), startFile) << "nothing was saved";
 }
 
+TEST_F(PracticalOfficeSuiteTest, TheEndShutsDownTheSuiteLeftWithItsStartCentreOnly) {
+    folder_.Folder.SetIni(u"system/shiken.ini"_s, u"試験情報"_s, u"試験日"_s, u"20240510"_s);
+    folder_.Folder.PutAnswerFile(u"売上集計.xlsx"_s, ExamDay(10, 30, 0));
+    InstallOfficeQuitConfirmation(RunOfficeEndConfirmation);
+    const auto uninstalled = qScopeGuard([] { InstallOfficeQuitConfirmation({}); });
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    OpenStartFile();
+    ASSERT_NO_FATAL_FAILURE(FindCalc());
+    ASSERT_TRUE(Settled({-3, -3, 365, 1086}, {362, 0, 1558, 1080}));
+
+    // The candidate closes the document; the suite goes on with its start centre.
+    const QString calcClass = folder_.Folder.Ini(kSystem, kBasic, u"APP検索名"_s);
+    DesktopWindows& desktop = CurrentDesktopWindows();
+    desktop.BringToFront(calc_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.ForegroundWindow() == calc_; }, kSuiteMs));
+    TypeKeys({u"key"_s, u"--window"_s, QString::number(calc_), u"ctrl+w"_s});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return desktop.FindWindowOfClass(calcClass) == kNoWindow &&
+                   desktop.FindTitledWindowOfClass(u"libreoffice-startcenter"_s).value_or(0) != 0;
+        },
+        kSuiteMs))
+        << "no start centre alone";
+
+    ModalScript script;
+    script
+        .Then(
+            u"frmKDKD0020"_s,
+            [](QWidget* dialog) {
+                for (const char* box : {"CloseFileChk", "FilePrintChk"})
+                    dialog->findChild<QAbstractButton*>(QString::fromLatin1(box))->setChecked(true);
+                ClickButton(dialog, "EndBtn");
+            })
+        .Then(u"frmKDZE0010"_s, [](QWidget* dialog) { ClickButton(dialog, "OkBtn"); });
+    window_->EndBtnClick();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(suite_->WaitForEnd()) << "the suite still runs";
+}
+
 // The spreadsheet of the start file holds the sales figures, as the suite reads it.
 TEST(DemoStartFileTest, IsASpreadsheetOfTheSalesFigures) {
     const PracticalExamFolder folder;

@@ -241,6 +241,14 @@ private:
     rtl::OUString documentService_;
 };
 
+// The suite listening on the pipe; throws when none does.
+Reference<uno::XComponentContext> Connect(const QString& pipeName) {
+    const Reference<bridge::XUnoUrlResolver> resolver =
+        bridge::UnoUrlResolver::create(LocalContext());
+    return Reference<uno::XComponentContext>(
+        resolver->resolve(ToOUString(u"uno:"_s + OfficeConnection(pipeName))), UNO_QUERY_THROW);
+}
+
 }  // namespace
 
 QString DocumentServiceOfApplication(const QString& app) {
@@ -267,11 +275,7 @@ std::unique_ptr<OfficeApplication> LibreOfficeBinding::Attach(const QString& app
     if (documentService.isEmpty())
         return nullptr;
     try {
-        const Reference<bridge::XUnoUrlResolver> resolver =
-            bridge::UnoUrlResolver::create(LocalContext());
-        const Reference<uno::XComponentContext> remote(
-            resolver->resolve(ToOUString(u"uno:"_s + OfficeConnection(pipeName_))),
-            UNO_QUERY_THROW);
+        const Reference<uno::XComponentContext> remote = Connect(pipeName_);
         auto application = std::make_unique<LibreOfficeApplication>(
             remote, frame::Desktop::create(remote), documentService);
         // A document that is still loading has no model yet: the suite is not ready.
@@ -282,6 +286,27 @@ std::unique_ptr<OfficeApplication> LibreOfficeBinding::Attach(const QString& app
         return nullptr;
     } catch (const OfficeCallError&) {
         return nullptr;
+    }
+}
+
+bool LibreOfficeBinding::QuitWithoutDocuments() {
+    try {
+        const Reference<frame::XDesktop2> desktop = frame::Desktop::create(Connect(pipeName_));
+        const Reference<container::XEnumeration> components =
+            desktop->getComponents()->createEnumeration();
+        while (components->hasMoreElements()) {
+            // The Start Center is a component without a model.
+            if (Reference<frame::XModel>(components->nextElement(), UNO_QUERY).is())
+                return false;
+        }
+        try {
+            return desktop->terminate();
+        } catch (const lang::DisposedException&) {
+            // The suite ended before it could answer.
+            return true;
+        }
+    } catch (const uno::Exception&) {
+        return false;
     }
 }
 

@@ -20,6 +20,8 @@ public:
     // nullptr when nothing listens on the pipe, `app` is outside the four, or the suite has no
     // document of that kind yet (still starting or loading, or the kind is not in use).
     std::unique_ptr<OfficeApplication> Attach(const QString& app) override;
+    // A suite left with its Start Center alone, or with no window at all.
+    bool QuitWithoutDocuments() override;
 
 private:
     QString pipeName_;

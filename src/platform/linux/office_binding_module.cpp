@@ -9,11 +9,17 @@ namespace {
 class ModuleOfficeBinding final : public OfficeBinding {
 public:
     std::unique_ptr<OfficeApplication> Attach(const QString& app) override {
-        // Built with the program; never taken from the exam folder, whose files come from
-        // outside. Loaded once, also when it fails: the reason is logged once.
+        return Module() ? Module()->Attach(app) : nullptr;
+    }
+    bool QuitWithoutDocuments() override { return Module() && Module()->QuitWithoutDocuments(); }
+
+private:
+    // Built with the program; never taken from the exam folder, whose files come from outside.
+    // Loaded once, also when it fails: the reason is logged once.
+    static OfficeBinding* Module() {
         static OfficeBinding* const binding =
             LoadOfficeBindingModule(QStringLiteral(KD_OFFICE_BINDING_MODULE));
-        return binding ? binding->Attach(app) : nullptr;
+        return binding;
     }
 };
 

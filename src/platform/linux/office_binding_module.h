@@ -10,7 +10,7 @@ namespace kd {
 
 // Changes with every change of the binding's classes, so that the module of another build is
 // refused.
-inline constexpr int kOfficeBindingInterface = 1;
+inline constexpr int kOfficeBindingInterface = 2;
 // The module exports `KdOfficeBinding`: the binding for the interface asked for, or nullptr.
 using OfficeBindingEntry = OfficeBinding* (*)(int interfaceVersion);
 inline constexpr char kOfficeBindingEntryName[] = "KdOfficeBinding";

@@ -14,10 +14,13 @@ constexpr int kShutDownAttempts = 11;
 bool CloseOfficeApplication() {
     const OfficeSettings settings = ReadOfficeSettings();
     const std::optional<OfficeKind> kind = OfficeKindOfApp(settings.App);
-    // Without a window only PowerPoint may still be running.
+    // Without a window only PowerPoint may still be running, or a suite whose last document the
+    // candidate closed.
     if (CurrentDesktopWindows().FindWindowOfClass(settings.WindowClass) == kNoWindow &&
-        kind != OfficeKind::PowerPoint)
+        kind != OfficeKind::PowerPoint) {
+        CurrentOfficeBinding().QuitWithoutDocuments();
         return true;
+    }
     const std::unique_ptr<OfficeApplication> application =
         CurrentOfficeBinding().Attach(settings.App);
     if (!application || !kind)
