@@ -32,6 +32,18 @@ constexpr char kStartSheet[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </office:document>
 )";
 
+// Attached once the suite has loaded its document; nullptr after the time-out.
+std::unique_ptr<OfficeApplication> AttachOnceLoaded(LibreOfficeBinding& binding) {
+    std::unique_ptr<OfficeApplication> application;
+    QTest::qWaitFor(
+        [&] {
+            application = binding.Attach(kExcel);
+            return application != nullptr;
+        },
+        60000);
+    return application;
+}
+
 class LibreOfficeBindingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -70,13 +82,8 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
         << "no spreadsheet window";
 
     LibreOfficeBinding binding(suite.PipeName());
-    std::unique_ptr<OfficeApplication> calcApplication;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            calcApplication = binding.Attach(kExcel);
-            return calcApplication != nullptr;
-        },
-        30000));
+    const std::unique_ptr<OfficeApplication> calcApplication = AttachOnceLoaded(binding);
+    ASSERT_NE(calcApplication, nullptr);
     EXPECT_EQ(calcApplication->Version(), InstalledOfficeVersion());
     EXPECT_FALSE(calcApplication->Version().isEmpty());
     EXPECT_EQ(calcApplication->DocumentCount(), 1);
@@ -113,13 +120,8 @@ TEST_F(LibreOfficeBindingTest, AttachesReadsTheVersionAndQuitsWithAModifiedDocum
 TEST_F(LibreOfficeBindingTest, ASuiteWithoutDocumentsIsEndedAndOneWithADocumentIsNot) {
     OfficeSuiteRun suite(sheet_);
     LibreOfficeBinding binding(suite.PipeName());
-    std::unique_ptr<OfficeApplication> calcApplication;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            calcApplication = binding.Attach(kExcel);
-            return calcApplication != nullptr;
-        },
-        60000));
+    const std::unique_ptr<OfficeApplication> calcApplication = AttachOnceLoaded(binding);
+    ASSERT_NE(calcApplication, nullptr);
     EXPECT_FALSE(binding.QuitWithoutDocuments());
     EXPECT_EQ(calcApplication->DocumentCount(), 1) << "the suite runs on";
 

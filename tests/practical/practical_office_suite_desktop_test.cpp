@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace kd {
@@ -69,41 +68,54 @@ TEST_F(PracticalOfficeSuiteTest, AnotherVersionShowsTheNoticeAndTheSuiteQuits) {
     EXPECT_TRUE(suite_->WaitForEnd()) << "the suite still runs";
 }
 
-TEST_F(PracticalOfficeSuiteTest, TheEndClosesTheSuiteWithAChangedDocumentAndNoQuestion) {
-    // The test began at 10:00 that day; the answer was saved after it.
-    folder_.Folder.SetIni(u"system/shiken.ini"_s, u"試験情報"_s, u"試験日"_s, u"20240510"_s);
-    folder_.Folder.PutAnswerFile(u"売上集計.xlsx"_s, ExamDay(10, 30, 0));
+// The end of the practical test, with the office end confirmation: the test began at 10:00 that
+// day and the answer was saved after it.
+class PracticalOfficeSuiteEndTest : public PracticalOfficeSuiteTest {
+protected:
+    void SetUp() override {
+        PracticalOfficeSuiteTest::SetUp();
+        folder_.Folder.SetIni(u"system/shiken.ini"_s, u"試験情報"_s, u"試験日"_s, u"20240510"_s);
+        folder_.Folder.PutAnswerFile(u"売上集計.xlsx"_s, ExamDay(10, 30, 0));
+        InstallOfficeQuitConfirmation(RunOfficeEndConfirmation);
+    }
+    void TearDown() override {
+        PracticalOfficeSuiteTest::TearDown();
+        InstallOfficeQuitConfirmation({});
+    }
+
+    // The candidate ends the test with the files closed and printed, and lets the office
+    // application be shut down; true once both questions were answered.
+    bool EndTheTest() {
+        ModalScript script;
+        script
+            .Then(u"frmKDKD0020"_s,
+                  [](QWidget* dialog) {
+                      for (const char* box : {"CloseFileChk", "FilePrintChk"})
+                          dialog->findChild<QAbstractButton*>(QString::fromLatin1(box))
+                              ->setChecked(true);
+                      ClickButton(dialog, "EndBtn");
+                  })
+            .Then(u"frmKDZE0010"_s, [](QWidget* dialog) { ClickButton(dialog, "OkBtn"); });
+        window_->EndBtnClick();
+        return script.Finished();
+    }
+};
+
+TEST_F(PracticalOfficeSuiteEndTest, TheEndClosesTheSuiteWithAChangedDocumentAndNoQuestion) {
     const QByteArray startFile = folder_.Folder.Bytes(kStartFile);
-    InstallOfficeQuitConfirmation(RunOfficeEndConfirmation);
-    const auto uninstalled = qScopeGuard([] { InstallOfficeQuitConfirmation({}); });
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     OpenStartFile();
     ASSERT_NO_FATAL_FAILURE(FindCalc());
     ASSERT_TRUE(Settled({-3, -3, 365, 1086}, {362, 0, 1558, 1080}));
     ASSERT_TRUE(suite_->TypeUntilModified(calc_)) << "the typing did not reach the sheet";
 
-    ModalScript script;
-    script
-        .Then(
-            u"frmKDKD0020"_s,
-            [](QWidget* dialog) {
-                for (const char* box : {"CloseFileChk", "FilePrintChk"})
-                    dialog->findChild<QAbstractButton*>(QString::fromLatin1(box))->setChecked(true);
-                ClickButton(dialog, "EndBtn");
-            })
-        .Then(u"frmKDZE0010"_s, [](QWidget* dialog) { ClickButton(dialog, "OkBtn"); });
-    window_->EndBtnClick();
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(EndTheTest());
     EXPECT_TRUE(suite_->WaitForEnd()) << "a question about the changes holds the suite";
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(folder_.Folder.Bytes(kStartFile), startFile) << "nothing was saved";
 }
 
-TEST_F(PracticalOfficeSuiteTest, TheEndShutsDownTheSuiteLeftWithItsStartCentreOnly) {
-    folder_.Folder.SetIni(u"system/shiken.ini"_s, u"試験情報"_s, u"試験日"_s, u"20240510"_s);
-    folder_.Folder.PutAnswerFile(u"売上集計.xlsx"_s, ExamDay(10, 30, 0));
-    InstallOfficeQuitConfirmation(RunOfficeEndConfirmation);
-    const auto uninstalled = qScopeGuard([] { InstallOfficeQuitConfirmation({}); });
+TEST_F(PracticalOfficeSuiteEndTest, TheEndShutsDownTheSuiteLeftWithItsStartCentreOnly) {
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     OpenStartFile();
     ASSERT_NO_FATAL_FAILURE(FindCalc());
@@ -123,18 +135,7 @@ TEST_F(PracticalOfficeSuiteTest, TheEndShutsDownTheSuiteLeftWithItsStartCentreOn
         kSuiteMs))
         << "no start centre alone";
 
-    ModalScript script;
-    script
-        .Then(
-            u"frmKDKD0020"_s,
-            [](QWidget* dialog) {
-                for (const char* box : {"CloseFileChk", "FilePrintChk"})
-                    dialog->findChild<QAbstractButton*>(QString::fromLatin1(box))->setChecked(true);
-                ClickButton(dialog, "EndBtn");
-            })
-        .Then(u"frmKDZE0010"_s, [](QWidget* dialog) { ClickButton(dialog, "OkBtn"); });
-    window_->EndBtnClick();
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(EndTheTest());
     EXPECT_TRUE(suite_->WaitForEnd()) << "the suite still runs";
 }
 
