@@ -109,15 +109,26 @@ bool RunUntil(const std::function<bool()>& done, int milliseconds = 10000) {
     return true;
 }
 
+// The practical test window on the screen, the office application ready to answer, and the other
+// program that shows the office window.
+struct OfficeBeside {
+    ReadyBinding Binding;
+    PracticalTest Test;
+    OtherProgramWindows Office;
+    kd::X11Desktop Desktop;
+
+    bool Ready() { return Office.Connected() && Test.Open(); }
+};
+
 void BM_OfficeWindowAppearsUntilPlaced(benchmark::State& state) {
-    ReadyBinding binding;
-    PracticalTest test;
-    OtherProgramWindows office;
-    kd::X11Desktop desktop;
-    if (!office.Connected() || !test.Open()) {
+    OfficeBeside bench;
+    if (!bench.Ready()) {
         state.SkipWithError("no desktop");
         return;
     }
+    PracticalTest& test = bench.Test;
+    OtherProgramWindows& office = bench.Office;
+    kd::X11Desktop& desktop = bench.Desktop;
     // Right of the window docked on the left, 365 wide at x = -3.
     const QRect work = desktop.WorkArea();
     const QRect placed(362, work.y(), work.right() + 1 - 362, work.height());
@@ -142,17 +153,22 @@ BENCHMARK(BM_OfficeWindowAppearsUntilPlaced)
     ->ReportAggregatesOnly(true);
 
 void BM_OfficeWindowSizedUntilFollowed(benchmark::State& state) {
-    ReadyBinding binding;
-    PracticalTest test;
-    OtherProgramWindows office;
-    kd::X11Desktop desktop;
-    if (!office.Connected() || !test.Open()) {
+    OfficeBeside bench;
+    if (!bench.Ready()) {
         state.SkipWithError("no desktop");
         return;
     }
+    PracticalTest& test = bench.Test;
+    OtherProgramWindows& office = bench.Office;
+    kd::X11Desktop& desktop = bench.Desktop;
     const QRect work = desktop.WorkArea();
     const Window window = office.Show(kOfficeClass, "sheet.xlsx - Office");
-    if (!RunUntil([&] { return desktop.WindowRect(window).x() == 362; })) {
+    // Its activation is reported after its creation and places it once more; the second
+    // placement comes after both.
+    if (!RunUntil([&] {
+            return desktop.WindowRect(window).x() == 362 &&
+                   !test.window->SecondPlacementTimer.isActive();
+        })) {
         state.SkipWithError("not placed");
         return;
     }
@@ -183,7 +199,7 @@ BENCHMARK(BM_OfficeWindowSizedUntilFollowed)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(30)
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 // The real suite started by the candidate on the demo's start file, until its window is at its
