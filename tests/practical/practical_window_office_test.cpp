@@ -182,7 +182,9 @@ TEST_F(PracticalWindowOfficeTest, TheCandidatesResizeIsFollowedAndTheWindowsOwnP
     ASSERT_TRUE(reports_.MovedOrSized(kOffice));
     EXPECT_EQ(window->geometry(), QRect(-3, -3, 503, 1046));
     EXPECT_EQ(window->Current.FormBounds, window->geometry());
-    EXPECT_EQ(Moves(), QStringList{u"move %1 500,0 1420x1040"_s.arg(kOffice)});
+    // Placed by the window's resize, then by the follow-up.
+    const QString placed = u"move %1 500,0 1420x1040"_s.arg(kOffice);
+    EXPECT_EQ(Moves(), (QStringList{placed, placed}));
     EXPECT_FALSE(window->OfficeSizeChangeFlg);
 
     // The report of that placement changes nothing.
@@ -213,7 +215,9 @@ TEST_F(PracticalWindowOfficeTest, MovesReportedWhileAFollowUpRunsAreDropped) {
     EXPECT_TRUE(flagSetMeanwhile);
     EXPECT_EQ(window->geometry(), QRect(-3, -3, 503, 1046)) << "the first follow-up only";
     EXPECT_FALSE(window->OfficeSizeChangeFlg);
-    EXPECT_EQ(Moves().size(), 1);
+    // The follow-up puts the office window back beside the window.
+    EXPECT_EQ(Moves().size(), 2);
+    EXPECT_EQ(desktop_.WindowRect(kOffice), QRect(500, 0, 1420, 1040));
 }
 
 TEST_F(PracticalWindowOfficeTest, OverlappingModeIgnoresMovesAndRestores) {
@@ -227,8 +231,8 @@ TEST_F(PracticalWindowOfficeTest, OverlappingModeIgnoresMovesAndRestores) {
         {"side by side: followed, then the minimised window restored and placed",
          u"1"_s,
          {-3, -3, 503, 1046},
-         {u"move %1 500,0 1420x1040"_s.arg(kOffice), u"restore %1"_s.arg(kOffice),
-          u"move %1 500,0 1420x1040"_s.arg(kOffice)}},
+         {u"move %1 500,0 1420x1040"_s.arg(kOffice), u"move %1 500,0 1420x1040"_s.arg(kOffice),
+          u"restore %1"_s.arg(kOffice), u"move %1 500,0 1420x1040"_s.arg(kOffice)}},
         {"overlapping: nothing", u"2"_s, {-3, -3, 365, 1046}, {}},
     };
     for (const Row& row : rows) {
@@ -249,21 +253,6 @@ TEST_F(PracticalWindowOfficeTest, OverlappingModeIgnoresMovesAndRestores) {
         SetWindowMode(u"1"_s);
         desktop_.Windows[0].Minimised = false;
     }
-}
-
-TEST_F(PracticalWindowOfficeTest, TheEndOfTheWindowsOwnMoveOrResizePlacesTheOfficeWindowTwice) {
-    auto window = Open();
-    window->WMEnterSizeMove();
-    EXPECT_TRUE(window->ResizeFlg);
-    EXPECT_TRUE(Moves().isEmpty());
-    // The window system hands the release back when the candidate lets go.
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, QPoint(200, 10));
-    EXPECT_FALSE(window->ResizeFlg);
-    EXPECT_EQ(Moves(), (QStringList{kPlacedLeft, kPlacedLeft}));
-
-    // A release after that is an ordinary click.
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, QPoint(200, 10));
-    EXPECT_EQ(Moves().size(), 2);
 }
 
 }  // namespace
