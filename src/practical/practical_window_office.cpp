@@ -108,8 +108,10 @@ void TfrmKDMainZ::MoveOfficeWindow(quint64 officeWindow) {
         return;
     // The window system counts pixels of the screen, the window logical ones.
     const QRect outer = DeviceRect(*office, devicePixelRatioF());
-    // A window that is gone fails quietly.
-    if (CurrentDesktopWindows().MoveWindow(officeWindow, outer))
+    DesktopWindows& desktop = CurrentDesktopWindows();
+    // A window already there is left alone: a request would end the drag the candidate may just
+    // have begun on it, which activated it. A window that is gone fails quietly.
+    if (desktop.WindowRect(officeWindow) == outer || desktop.MoveWindow(officeWindow, outer))
         lastPlacement_ = {officeWindow, outer};
 }
 

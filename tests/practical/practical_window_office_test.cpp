@@ -163,7 +163,7 @@ TEST_F(PracticalWindowOfficeTest, TheSecondPlacementComesLaterWhileTheWindowGoes
     ASSERT_TRUE(window->SecondPlacementTimer.isActive());
     EXPECT_EQ(window->SecondPlacementTimer.interval(), 3000);
     EXPECT_TRUE(window->SecondPlacementTimer.isSingleShot());
-    ASSERT_EQ(Moves().size(), 2) << "the check places it, then the report's handling";
+    ASSERT_EQ(desktop_.WindowRect(kOffice), QRect(362, 0, 1558, 1040));
 
     // The suite moves its window once more as it finishes opening; meanwhile the candidate's
     // resize of it is followed at once.
@@ -178,13 +178,13 @@ TEST_F(PracticalWindowOfficeTest, TheSecondPlacementComesLaterWhileTheWindowGoes
 
 TEST_F(PracticalWindowOfficeTest, TheCandidatesResizeIsFollowedAndTheWindowsOwnPlacementIsNot) {
     auto window = Open();
-    desktop_.Windows[0].Outer = QRect(500, 0, 1420, 1040);
+    // The candidate drags the left edge to 500 and the bottom edge up.
+    desktop_.Windows[0].Outer = QRect(500, 0, 1420, 1000);
     ASSERT_TRUE(reports_.MovedOrSized(kOffice));
     EXPECT_EQ(window->geometry(), QRect(-3, -3, 503, 1046));
     EXPECT_EQ(window->Current.FormBounds, window->geometry());
-    // Placed by the window's resize, then by the follow-up.
-    const QString placed = u"move %1 500,0 1420x1040"_s.arg(kOffice);
-    EXPECT_EQ(Moves(), (QStringList{placed, placed}));
+    // Placed by the window's resize; the follow-up finds it there.
+    EXPECT_EQ(Moves(), QStringList{u"move %1 500,0 1420x1040"_s.arg(kOffice)});
     EXPECT_FALSE(window->OfficeSizeChangeFlg);
 
     // The report of that placement changes nothing.
@@ -210,7 +210,7 @@ TEST_F(PracticalWindowOfficeTest, MovesReportedWhileAFollowUpRunsAreDropped) {
         desktop_.Windows[0].Outer = QRect(900, 0, 1020, 1040);
         EXPECT_TRUE(reports_.MovedOrSized(kOffice));
     };
-    desktop_.Windows[0].Outer = QRect(500, 0, 1420, 1040);
+    desktop_.Windows[0].Outer = QRect(500, 0, 1420, 1000);
     ASSERT_TRUE(reports_.MovedOrSized(kOffice));
     EXPECT_TRUE(flagSetMeanwhile);
     EXPECT_EQ(window->geometry(), QRect(-3, -3, 503, 1046)) << "the first follow-up only";
@@ -231,18 +231,20 @@ TEST_F(PracticalWindowOfficeTest, OverlappingModeIgnoresMovesAndRestores) {
         {"side by side: followed, then the minimised window restored and placed",
          u"1"_s,
          {-3, -3, 503, 1046},
-         {u"move %1 500,0 1420x1040"_s.arg(kOffice), u"move %1 500,0 1420x1040"_s.arg(kOffice),
-          u"restore %1"_s.arg(kOffice), u"move %1 500,0 1420x1040"_s.arg(kOffice)}},
+         {u"move %1 500,0 1420x1040"_s.arg(kOffice), u"restore %1"_s.arg(kOffice),
+          u"move %1 500,0 1420x1040"_s.arg(kOffice)}},
         {"overlapping: nothing", u"2"_s, {-3, -3, 365, 1046}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         auto window = Open();
         SetWindowMode(row.mode);
-        desktop_.Windows[0].Outer = QRect(500, 0, 1420, 1040);
+        desktop_.Windows[0].Outer = QRect(500, 0, 1420, 1000);
         ASSERT_TRUE(reports_.MovedOrSized(kOffice));
         EXPECT_EQ(window->geometry(), row.window);
+        // Minimised, it is to come back where the suite had it before.
         desktop_.Windows[0].Minimised = true;
+        desktop_.Windows[0].Outer = QRect(100, 100, 800, 600);
         ASSERT_TRUE(reports_.Minimized());
         EXPECT_EQ(window->RestoreTimer.isActive(), row.mode == u"1");
         EXPECT_EQ(window->RestoreTimer.interval(), 100);
