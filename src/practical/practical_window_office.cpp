@@ -54,6 +54,10 @@ void TfrmKDMainZ::WindowCreatedOrActivated(quint64 window, qint64 eventNumber) {
     if (eventNumber == CheckVersionLParam || !IsOfficeWindowClass(window))
         return;
     CheckVersionLParam = eventNumber;
+    // The activation by the candidate's press on its border may be reported only after the
+    // resize it began: the window gives way first, so that the placement keeps the new size.
+    if (window == lastPlacement_.Window)
+        WindowMovedOrSized(window);
     officeCheck_->CheckVersionCnt = 0;
     if (!officeCheck_->CheckOfficeVersion(window))
         return;

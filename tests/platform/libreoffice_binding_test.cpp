@@ -125,9 +125,9 @@ TEST_F(LibreOfficeBindingTest, ASuiteWithoutDocumentsIsEndedAndOneWithADocumentI
     EXPECT_FALSE(binding.QuitWithoutDocuments());
     EXPECT_EQ(calcApplication->DocumentCount(), 1) << "the suite runs on";
 
-    // The suite goes on without a document.
+    // The suite goes on without a document, once the closed one is gone from its list.
     calcApplication->CloseDocument(1, DocumentClosing::DiscardChanges);
-    EXPECT_TRUE(binding.QuitWithoutDocuments());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return binding.QuitWithoutDocuments(); }, 20000));
     EXPECT_TRUE(suite.WaitForEnd());
 }
 

@@ -4,6 +4,8 @@
 // back from the window system.
 #include "practical_office_suite_fixture.h"
 
+#include "practical/viewer/icon_button.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -29,8 +31,9 @@ TEST_F(PracticalOfficeSuiteTest, TheSpreadsheetWindowIsDockedBesideTheWindowAndF
 
     // The recommended arrangement at the bottom: the window 256 high at y = 1080 - 250 - 3 (the
     // window manager keeps a window wider than the screen at x = 0 rather than -3, which moves
-    // nothing of the suite's window).
-    window_->RunArrangementAction(ArrangementAction::BottomIconImgClick);
+    // nothing of the suite's window). The candidate clicks its icon.
+    const QWidget* bottomIcon = window_->Controls().BottomIconImg;
+    screen_.Click(bottomIcon->mapToGlobal(bottomIcon->rect().center()));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return Calc() == QRect(0, 0, 1920, 827) && Rows(Window()) == Rows({0, 827, 1, 256});
@@ -39,7 +42,8 @@ TEST_F(PracticalOfficeSuiteTest, TheSpreadsheetWindowIsDockedBesideTheWindowAndF
         << "window " << testing::PrintToString(Window()) << ", suite "
         << testing::PrintToString(Calc());
 
-    // The candidate drags the bottom edge of the suite's window up; the window gives way.
+    // The candidate drags the bottom edge of the suite's window up, the press activating it; the
+    // window gives way.
     const QRect before = Calc();
     TypeKeys(
         {u"mousemove"_s, u"960"_s, QString::number(before.bottom() - 1), u"mousedown"_s, u"1"_s});

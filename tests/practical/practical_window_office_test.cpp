@@ -199,6 +199,17 @@ TEST_F(PracticalWindowOfficeTest, TheCandidatesResizeIsFollowedAndTheWindowsOwnP
     EXPECT_EQ(window->geometry(), QRect(-3, -3, 503, 1046));
 }
 
+TEST_F(PracticalWindowOfficeTest, AnActivationReportedAfterTheCandidatesResizeKeepsIt) {
+    auto window = Open();
+    reports_.CreatedOrActivated(kOffice);
+    ASSERT_EQ(desktop_.WindowRect(kOffice), QRect(362, 0, 1558, 1040));
+    // The press on the border activated the window; its report comes after the resize.
+    desktop_.Windows[0].Outer = QRect(500, 0, 1420, 1000);
+    reports_.CreatedOrActivated(kOffice);
+    EXPECT_EQ(window->geometry(), QRect(-3, -3, 503, 1046));
+    EXPECT_EQ(desktop_.WindowRect(kOffice), QRect(500, 0, 1420, 1040));
+}
+
 TEST_F(PracticalWindowOfficeTest, MovesReportedWhileAFollowUpRunsAreDropped) {
     auto window = Open();
     ReportingDesktop desktop(desktop_);
