@@ -29,9 +29,9 @@ TEST_F(PracticalOfficeSuiteTest, TheSpreadsheetWindowIsDockedBesideTheWindowAndF
         << testing::PrintToString(Calc());
     EXPECT_TRUE(messages_.Messages().isEmpty()) << "the version is the exam's";
 
-    // The recommended arrangement at the bottom: the window 256 high at y = 1080 - 250 - 3 (the
-    // window manager keeps a window wider than the screen at x = 0 rather than -3, which moves
-    // nothing of the suite's window). The candidate clicks its icon.
+    // The recommended arrangement at the bottom, from its icon: the window 256 high at
+    // y = 1080 - 250 - 3, the suite's window above it (only the rows are compared: the window's
+    // columns are the sizing code's concern).
     const QWidget* bottomIcon = window_->Controls().BottomIconImg;
     screen_.Click(bottomIcon->mapToGlobal(bottomIcon->rect().center()));
     EXPECT_TRUE(QTest::qWaitFor(
