@@ -1,7 +1,6 @@
 // The knowledge test window on the demo exam: an option click until a.csv is replaced on disk and
 // the question list repainted, and Show page until the page is loaded.
 #include "clock/exam_clock.h"
-#include "common/font_config.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/program_folder.h"
@@ -9,12 +8,11 @@
 #include "exam_folder_plan.h"
 #include "knowledge/test_window.h"
 #include "paint_count.h"
-#include "wbui/web_engine_setup.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -100,14 +98,3 @@ BENCHMARK(BM_ShowPageToPageLoaded)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kd::UseJapaneseFontAliases();
-    kd::PrepareWebEngine();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

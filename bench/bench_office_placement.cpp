@@ -5,7 +5,6 @@
 // exam's version (attach and version read of the real suite: bench_office); last the real suite
 // as the candidate starts it, from its start. Needs a desktop:
 //   tests/support/with-desktop -- build/release/bench/bench_office_placement
-#include "common/font_config.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/program_folder.h"
@@ -18,11 +17,10 @@
 #include "platform/linux/x11_desktop.h"
 #include "platform/office_binding.h"
 #include "practical/practical_window.h"
-#include "wbui/web_engine_setup.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -246,13 +244,3 @@ BENCHMARK(BM_SuiteStartedUntilPlaced)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    kd::UseJapaneseFontAliases();
-    kd::PrepareWebEngine();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

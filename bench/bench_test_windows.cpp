@@ -2,7 +2,6 @@
 // created, laid out and painted with the first question page loaded, for the practical test window
 // beside the knowledge test window on the demo exam; and what an arrangement icon of the practical
 // test window costs until the window and its panels are painted in their new place.
-#include "common/font_config.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/program_folder.h"
@@ -13,11 +12,10 @@
 #include "practical/practical_window.h"
 #include "practical/practical_window_controls.h"
 #include "practical/viewer/icon_button.h"
-#include "wbui/web_engine_setup.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,14 +112,3 @@ BENCHMARK(BM_ArrangementIconClickToPainted)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kd::UseJapaneseFontAliases();
-    kd::PrepareWebEngine();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

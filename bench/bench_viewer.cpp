@@ -1,7 +1,6 @@
 // The separate figure and finished-sample window on the demo exam with a 4000 × 3000 finished
 // sample: a zoom click until the picture has been repainted, at the design size and at a large
 // size, starting fitted to the window and at 100 %.
-#include "common/font_config.h"
 #include "common/ini_file.h"
 #include "common/program_folder.h"
 #include "exam_folder_builder.h"
@@ -12,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -96,13 +95,3 @@ BENCHMARK(BM_ZoomClickToRepainted)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kd::UseJapaneseFontAliases();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
