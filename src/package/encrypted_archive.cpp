@@ -3,12 +3,10 @@
 #include "package/encoded_entry_source.h"
 #include "package/encoding_pipeline.h"
 #include "package/entry_decoding.h"
+#include "package/zip_library.h"
 
-#include <QFile>
 #include <QSet>
 #include <QThread>
-
-#include <zip.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,19 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kMaxArchiveWorkers = 8;
-constexpr qsizetype kReadChunk = 256 * 1024;
-
-QString CodeText(int code) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
-}
-
-QString ArchiveText(zip_t* archive) {
-    return QString::fromLocal8Bit(zip_strerror(archive));
-}
 
 // Decryption is what reading back costs; the entries are decrypted side by side. Throws the
 // failure of the first entry in order that does not read back.
@@ -67,16 +52,6 @@ void ReadSideBySide(const ArchiveReader& reader, const QList<qsizetype>& indices
     }
 }
 
-// Closes an entry of the library under the archive's lock.
-struct EntryFile {
-    std::mutex& Lock;
-    zip_file_t* File;
-    ~EntryFile() {
-        const std::lock_guard lock(Lock);
-        zip_fclose(File);
-    }
-};
-
 }  // namespace
 
 int ArchiveWorkerCount() {
@@ -85,23 +60,22 @@ int ArchiveWorkerCount() {
 
 void WriteEncryptedArchive(const QString& path, const QList<ArchiveEntry>& entries,
                            const QByteArray& password) {
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE, &code);
-    if (!archive)
-        throw ArchiveError(path + u": "_s + CodeText(code));
-    // The sources outlive the archive handle, the pipeline outlives its last read.
+    ZipLibrary& library = RequireZipLibrary();
+    // The sources outlive the writer, the pipeline outlives its last read.
     std::vector<std::unique_ptr<EncodedEntrySource>> sources;
+    QString error;
+    const std::unique_ptr<ZipWriter> writer = library.OpenForWriting(path, error);
+    if (!writer)
+        throw ArchiveError(path + u": "_s + error);
     // The library reads the entries in the order of their index; a replaced one keeps its place,
     // and of two with the same name only the last stays.
-    std::map<zip_uint64_t, qsizetype> entryAtIndex;
-    try {
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            sources.push_back(std::make_unique<EncodedEntrySource>());
-            entryAtIndex[sources.back()->AddTo(archive, entries[i].Name)] = i;
-        }
-    } catch (const ArchiveError&) {
-        zip_discard(archive);
-        throw;
+    std::map<qint64, qsizetype> entryAtIndex;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        sources.push_back(std::make_unique<EncodedEntrySource>());
+        const qint64 index = writer->Add(entries[i].Name, *sources.back(), error);
+        if (index < 0)
+            throw ArchiveError(entries[i].Name + u": "_s + error);
+        entryAtIndex[index] = i;
     }
     QStringList inReadingOrder;
     for (const auto& [index, at] : entryAtIndex)
@@ -110,105 +84,82 @@ void WriteEncryptedArchive(const QString& path, const QList<ArchiveEntry>& entri
     qsizetype order = 0;
     for (const auto& [index, at] : entryAtIndex)
         sources[static_cast<size_t>(at)]->Attach(&pipeline, order++);
-    // The library writes a temporary file beside the archive and renames it over only on success.
-    if (zip_close(archive) < 0) {
-        const QString text = ArchiveText(archive);
-        zip_discard(archive);
+    if (!writer->Close(error)) {
         for (const auto& [index, at] : entryAtIndex) {
             if (const auto& failure = sources[static_cast<size_t>(at)]->Failure())
                 throw *failure;
         }
-        throw ArchiveError(path + u": "_s + text);
+        throw ArchiveError(path + u": "_s + error);
     }
 }
 
 ArchiveReader::ArchiveReader(const QString& path, const QByteArray& password)
-    : path_(path), password_(password) {
-    int code = 0;
-    archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    : password_(password) {
+    QString error;
+    archive_ = RequireZipLibrary().OpenForReading(path, password, error);
     if (!archive_)
-        throw ArchiveError(path + u": "_s + CodeText(code));
-    if (zip_set_default_password(archive_, password.constData()) < 0) {
-        const QString text = ArchiveText(archive_);
-        zip_discard(archive_);
-        throw ArchiveError(path + u": "_s + text);
-    }
-    const zip_int64_t count = zip_get_num_entries(archive_, 0);
-    entries_.reserve(count);
-    ownDecoding_.reserve(static_cast<size_t>(count));
-    for (zip_int64_t index = 0; index < count; ++index) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) < 0) {
-            const QString text = ArchiveText(archive_);
-            zip_discard(archive_);
-            throw ArchiveError(path + u": "_s + text);
-        }
+        throw ArchiveError(path + u": "_s + error);
+    const QList<ZipEntryStat>& stats = archive_->Entries();
+    entries_.reserve(stats.size());
+    ownDecoding_.reserve(static_cast<size_t>(stats.size()));
+    for (const ZipEntryStat& stat : stats) {
         ArchiveEntryInfo info;
-        info.Name = QString::fromUtf8(stat.name);
-        info.Size = static_cast<qint64>(stat.size);
-        info.CompressedSize = static_cast<qint64>(stat.comp_size);
-        info.Crc = stat.crc;
-        info.LastWrite = QDateTime::fromSecsSinceEpoch(stat.mtime);
-        info.Deflated = stat.comp_method == ZIP_CM_DEFLATE;
-        info.Encrypted = stat.encryption_method == ZIP_EM_TRAD_PKWARE;
+        info.Name = stat.Name;
+        info.Size = stat.Size;
+        info.CompressedSize = stat.CompressedSize;
+        info.Crc = stat.Crc;
+        info.LastWrite = QDateTime::fromSecsSinceEpoch(stat.LastWrite);
+        info.Deflated = stat.Method == ZipMethod::Deflated;
+        info.Encrypted = stat.Encryption == ZipEncryption::TraditionalPkware;
         entries_.append(info);
         // The library checks the CRC of a stored entry's raw bytes, which for an encrypted one are
         // not the file's: such entries (as this program wrote incompressible files before) are
         // left to its own decoding.
-        const bool stored = stat.comp_method == ZIP_CM_STORE;
-        ownDecoding_.push_back(
-            (info.Deflated && (info.Encrypted || stat.encryption_method == ZIP_EM_NONE)) ||
-            (stored && stat.encryption_method == ZIP_EM_NONE));
+        const bool plain = stat.Encryption == ZipEncryption::None;
+        ownDecoding_.push_back((info.Deflated && (info.Encrypted || plain)) ||
+                               (stat.Method == ZipMethod::Stored && plain));
     }
 }
 
-ArchiveReader::~ArchiveReader() {
-    zip_discard(archive_);
-}
+ArchiveReader::~ArchiveReader() = default;
 
-// The library hands over the raw bytes under the lock; decryption and inflation, the work, run
-// outside it. Other methods (an archive that other tools wrote) are decoded by the library, which
+// Decryption and inflation, the work, run on the calling thread while the library hands over the
+// raw bytes. Other methods (an archive that other tools wrote) are decoded by the library, which
 // checks the CRC when the last byte has been read.
 void ArchiveReader::ReadEntry(qsizetype index,
                               const std::function<void(QByteArrayView)>& sink) const {
     const ArchiveEntryInfo& info = entries_.at(index);
     const bool own = ownDecoding_[static_cast<size_t>(index)];
-    zip_file_t* file = nullptr;
-    {
-        const std::lock_guard lock(archiveLock_);
-        file =
-            zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), own ? ZIP_FL_ENCRYPTED : 0);
-        if (!file)
-            throw ArchiveError(info.Name + u": "_s + ArchiveText(archive_));
-    }
-    const EntryFile opened{archiveLock_, file};
     std::optional<EntryDecoder> decoder;
     if (own) {
         decoder.emplace(EncodedEntryLayout{info.Name, info.Deflated, info.Encrypted, info.Size,
                                            info.Crc, info.LastWrite},
                         password_);
     }
-    // A small entry needs no full chunk of memory.
-    QByteArray buffer(std::clamp<qint64>(info.CompressedSize, 1, kReadChunk), Qt::Uninitialized);
     qint64 total = 0;
-    for (;;) {
-        zip_int64_t read = 0;
-        {
-            const std::lock_guard lock(archiveLock_);
-            read = zip_fread(file, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
-            if (read < 0)
-                throw ArchiveError(info.Name + u": "_s +
-                                   QString::fromLocal8Bit(zip_file_strerror(file)));
-        }
-        if (read == 0)
-            break;
-        total += read;
-        if (decoder)
-            decoder->Feed(buffer.data(), static_cast<qsizetype>(read), sink);
-        else
-            sink(QByteArrayView(buffer.constData(), static_cast<qsizetype>(read)));
-    }
+    // Nothing thrown passes into the module: the failure waits here until it has returned.
+    std::exception_ptr failure;
+    QString error;
+    const bool read = archive_->Read(
+        index, own,
+        [&](char* data, qsizetype size) {
+            try {
+                total += size;
+                if (decoder)
+                    decoder->Feed(data, size, sink);
+                else
+                    sink(QByteArrayView(data, size));
+                return true;
+            } catch (...) {
+                failure = std::current_exception();
+                return false;
+            }
+        },
+        error);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!read)
+        throw ArchiveError(info.Name + u": "_s + error);
     if (decoder)
         decoder->Finish();
     else if (total != info.Size)

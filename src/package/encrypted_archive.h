@@ -13,12 +13,12 @@
 #include <QStringList>
 
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <vector>
 
-struct zip;
-
 namespace kd {
+
+class ZipReader;
 
 // Text() names the archive or the entry and the library's or the system's error.
 class ArchiveError : public Error {
@@ -64,11 +64,8 @@ public:
     void ReadEntry(qsizetype index, const std::function<void(QByteArrayView)>& sink) const;
 
 private:
-    QString path_;
     QByteArray password_;
-    zip* archive_ = nullptr;
-    // The library's archive handle serves one call at a time.
-    mutable std::mutex archiveLock_;
+    std::unique_ptr<ZipReader> archive_;
     QList<ArchiveEntryInfo> entries_;
     std::vector<bool> ownDecoding_;  // read raw and decoded here rather than by the library
 };

@@ -1,6 +1,8 @@
 // One entry's data as the archive holds it: the file's bytes deflated and then encrypted.
 #pragma once
 
+#include "package/encoded_entry_facts.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
@@ -17,17 +19,8 @@ inline constexpr qsizetype kEncodedPieceSize = 256 * 1024;
 // is always deflated.
 bool WorthDeflating(QByteArrayView head);
 
-struct EncodedEntryFacts {
-    qint64 Size = 0;
-    quint32 Crc = 0;
-    qint64 LastWrite = 0;  // seconds since the epoch
-    quint32 Mode = 0;      // Unix type and permission bits of the file
-};
-
 // The archive records a file's mode as archives made on Unix do: a regular file with the
 // permissions of its owner, group and others.
-inline constexpr quint32 kUnixRegularFile = 0100000;
-inline constexpr quint32 kUnixOwnerWrite = 0200;
 quint32 UnixFileMode(QFileDevice::Permissions permissions);
 
 class EntryEncoder {
