@@ -6,6 +6,7 @@
 #include "controls/tpl_button.h"
 #include "fixtures/exam_folder_fixture.h"
 #include "package/closing_notice.h"
+#include "package/zip_library.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,26 @@ TEST_F(AnswerPackageStepsTest, LastPartWithAFailedBackupKeepsTheAnswers) {
     EXPECT_FALSE(FinishExam(nullptr));
     ExpectThePackageAloneAndTheAnswersKept();
     EXPECT_EQ(notices_.FileNames, QStringList{exam_.ParentPath() + kPackage1});
+}
+
+// The archive library comes with a module of its own: without it the candidate is told, nothing is
+// written and the answers stay for the answer-file creation copy.
+TEST_F(AnswerPackageStepsTest, LastPartWithoutTheArchiveLibraryWritesNothingAndKeepsTheAnswers) {
+    SetZipLibraryModule(exam_.FilePath(u"no-such-folder/libkdexam_archive.so"_s));
+    const bool finished = FinishExam(nullptr);
+    SetZipLibraryModule(QString());
+
+    EXPECT_FALSE(finished);
+    ASSERT_EQ(boxes_.Messages().size(), 2);
+    EXPECT_TRUE(MessageTexts()[0].startsWith(u"圧縮エラー"_s)) << MessageTexts()[0].toStdString();
+    EXPECT_TRUE(MessageTexts()[0].contains(u"the archive library cannot be loaded"_s))
+        << MessageTexts()[0].toStdString();
+    EXPECT_TRUE(MessageTexts()[1].startsWith(u"受験者用フォルダーのバックアップに失敗しました。"_s))
+        << MessageTexts()[1].toStdString();
+    EXPECT_TRUE(ParentFiles().isEmpty());
+    EXPECT_EQ(notices_.FileNames, QStringList{QString()});
+    EXPECT_TRUE(Exists(u"実技用/売上集計.xlsx"_s));
+    EXPECT_TRUE(Exists(u"system/1/a.csv"_s));
 }
 
 TEST_F(AnswerPackageStepsTest, AnswerFileCreationEndsOnlyWhenBothAreWritten) {
