@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -90,25 +89,11 @@ void BM_BareWindowFirstFrame(benchmark::State& state) {
     }
 }
 
-// The bare window's median, measured once per run of this benchmark.
-std::optional<double> BareWindowReference() {
-    static const std::optional<double> reference = []() -> std::optional<double> {
-        QList<double> runs;
-        for (int run = 0; run < 9; ++run) {
-            const std::optional<double> bare = RunBareWindow();
-            if (!bare)
-                return std::nullopt;
-            runs << *bare;
-        }
-        std::sort(runs.begin(), runs.end());
-        return runs[runs.size() / 2];
-    }();
-    return reference;
-}
-
+// Each start of the program is paired with a start of the bare window just before it, so that
+// the ratio compares two starts under the same load of the machine.
 void BM_FirstFrame(benchmark::State& state) {
-    const std::optional<double> bare = BareWindowReference();
     for (auto _ : state) {
+        const std::optional<double> bare = RunBareWindow();
         const std::optional<Timings> ours = RunProgram();
         if (!bare || !ours) {
             state.SkipWithError("a child did not finish");
