@@ -70,6 +70,14 @@ QPixmap KeyedImage(const QImage& source, const HeaderImagePlace& place) {
     return QPixmap::fromImage(canvas);
 }
 
+QString CloseButtonPath() {
+    return ProgramPath(ImagePath(kCloseButtonImage));
+}
+
+QString LogoPath() {
+    return ProgramPath(ImagePath(kLogoImage));
+}
+
 }  // namespace
 
 MainHeader::MainHeader(QWidget* parent)
@@ -231,7 +239,7 @@ void MainHeader::DrawBrackets(const StepHeaderLayout& layout) {
 }
 
 void MainHeader::DrawHeaderImages() {
-    const QImage closeImage = ReadImageFile(ProgramPath(ImagePath(kCloseButtonImage)));
+    const QImage closeImage = ReadImageFile(CloseButtonPath());
     const HeaderImagePlace close = PlaceCloseButton(closeImage.size(), Dpi(), MainWidth());
     closePnl_->setGeometry(close.Panel);
     closeImg_->setGeometry(QRect(QPoint(0, 0), close.Panel.size()));
@@ -240,7 +248,11 @@ void MainHeader::DrawHeaderImages() {
     const HeaderImagePlace logo = PlaceLogo(Dpi());
     logoPnl_->setGeometry(logo.Panel);
     logoImg_->setGeometry(QRect(QPoint(0, 0), logo.Panel.size()));
-    logoImg_->setPixmap(KeyedImage(ReadImageFile(ProgramPath(ImagePath(kLogoImage))), logo));
+    logoImg_->setPixmap(KeyedImage(ReadImageFile(LogoPath()), logo));
+}
+
+QStringList MainHeader::PicturePaths() {
+    return {CloseButtonPath(), LogoPath()};
 }
 
 void MainHeader::ShowIndicator(bool visible) {

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 class QLabel;
@@ -23,6 +24,8 @@ public:
     void DrawStepHeader(const QString& buKbn, int printKbn);
     // The close button and the logo from the exam's images, placed against the window's width.
     void DrawHeaderImages();
+    // The files DrawHeaderImages reads.
+    static QStringList PicturePaths();
 
     void ShowIndicator(bool visible);
     void SetCloseButtonVisible(bool visible);

@@ -3,6 +3,7 @@
 #include "clock/time_extension.h"
 #include "common/exam_files.h"
 #include "common/first_paint.h"
+#include "common/image_file.h"
 #include "common/ini_file.h"
 #include "common/message_box.h"
 #include "common/operation_log.h"
@@ -56,11 +57,20 @@ TplButton* InvisibleButton(QWidget* parent, const QString& name, const QString& 
     return button;
 }
 
+// The header's and the examinee page's.
+QStringList FirstFramePictures() {
+    return MainHeader::PicturePaths() + QStringList{TitleImagePath(TitleImageKind::Exam),
+                                                    TitleImagePath(TitleImageKind::GradeInfo)};
+}
+
 }  // namespace
 
 TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmKDForm(parent) {
     setObjectName(QStringLiteral("frmKDBG0010"));
     WriteLog(kScreen + QStringLiteral("受験プログラムを開始"), QString());
+    // The first fonts wait for the font configuration, which is still being read; the first
+    // frame's pictures are read meanwhile.
+    PreloadImageFiles(FirstFramePictures());
     BuKbn = options.BuKbn;
     DebugFlg = options.DebugFlg;
     NextFlg = options.NextFlg;
@@ -166,6 +176,7 @@ void TfrmKDBG0010::FinishStartUp() {
     const QList<FirstPage> later = std::exchange(laterPages_, {});
     for (const FirstPage& page : later)
         MakePage(page);
+    DropPreloadedImageFiles();
     engineDeferral_.reset();
 }
 

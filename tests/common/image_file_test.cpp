@@ -15,11 +15,17 @@ const QByteArray kRedGif(
     ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
     34);
 
-QImage RedPicture() {
+QImage Picture(const QColor& colour) {
     QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(QColor(255, 0, 0));
+    image.fill(colour);
     return image;
 }
+
+QImage RedPicture() {
+    return Picture(QColor(255, 0, 0));
+}
+
+const QColor kBlue(0, 0, 255);
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -63,6 +69,26 @@ TEST(ReadImageFile, TheContentDecidesWhateverTheSuffix) {
         EXPECT_LT(pixel.green(), 16);
         EXPECT_LT(pixel.blue(), 16);
     }
+}
+
+// A picture is preloaded at the start and its file could be replaced before the picture is
+// first used: what was read is handed out once, later reads see the file as it is.
+TEST(PreloadImageFiles, EachPictureIsHandedOutOnceAndWhatIsLeftCanBeDropped) {
+    QTemporaryDir dir;
+    const QString used = dir.filePath(u"used.png"_s);
+    const QString unused = dir.filePath(u"unused.png"_s);
+    const QString missing = dir.filePath(u"missing.png"_s);
+    ASSERT_TRUE(RedPicture().save(used, "PNG"));
+    ASSERT_TRUE(RedPicture().save(unused, "PNG"));
+    PreloadImageFiles({used, unused, missing});
+    for (const QString& path : {used, unused, missing})
+        ASSERT_TRUE(Picture(kBlue).save(path, "PNG"));
+
+    EXPECT_EQ(ReadImageFile(used).pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(ReadImageFile(used).pixelColor(0, 0), kBlue);
+    EXPECT_EQ(ReadImageFile(missing).pixelColor(0, 0), kBlue);
+    DropPreloadedImageFiles();
+    EXPECT_EQ(ReadImageFile(unused).pixelColor(0, 0), kBlue);
 }
 
 }  // namespace
