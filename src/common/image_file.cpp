@@ -4,13 +4,11 @@
 #include <QHash>
 #include <QImageReader>
 
+#include <future>
+#include <mutex>
+
 namespace kd {
 namespace {
-
-QHash<QString, QImage>& Preloaded() {
-    static QHash<QString, QImage> images;
-    return images;
-}
 
 QImage DecodeImageFile(const QString& path) {
     // Built into the window toolkit; asking every decoder plugin whether it takes a format loads
@@ -27,24 +25,66 @@ QImage DecodeImageFile(const QString& path) {
     return QImage(path);
 }
 
+using Pictures = QHash<QString, QImage>;
+
+Pictures DecodeImageFiles(const QStringList& paths) {
+    Pictures pictures;
+    for (const QString& path : paths) {
+        QImage image = DecodeImageFile(path);
+        if (!image.isNull())
+            pictures.insert(path, std::move(image));
+    }
+    return pictures;
+}
+
+struct Preload {
+    std::mutex Lock;
+    QStringList Paths;              // being read
+    std::future<Pictures> Reading;  // the thread's result, until it is taken
+    Pictures Ready;
+};
+
+Preload& ThePreload() {
+    // Its end waits for a reading still under way.
+    static Preload preload;
+    return preload;
+}
+
+// Under the preload's lock.
+void TakeRead(Preload& preload) {
+    if (!preload.Reading.valid())
+        return;
+    preload.Ready.insert(preload.Reading.get());
+    preload.Paths.clear();
+}
+
 }  // namespace
 
 QImage ReadImageFile(const QString& path) {
-    if (Preloaded().contains(path))
-        return Preloaded().take(path);
+    Preload& preload = ThePreload();
+    {
+        const std::lock_guard lock(preload.Lock);
+        if (preload.Paths.contains(path))
+            TakeRead(preload);
+        if (preload.Ready.contains(path))
+            return preload.Ready.take(path);
+    }
     return DecodeImageFile(path);
 }
 
 void PreloadImageFiles(const QStringList& paths) {
-    for (const QString& path : paths) {
-        QImage image = DecodeImageFile(path);
-        if (!image.isNull())
-            Preloaded().insert(path, std::move(image));
-    }
+    Preload& preload = ThePreload();
+    const std::lock_guard lock(preload.Lock);
+    TakeRead(preload);
+    preload.Paths = paths;
+    preload.Reading = std::async(std::launch::async, DecodeImageFiles, paths);
 }
 
 void DropPreloadedImageFiles() {
-    Preloaded().clear();
+    Preload& preload = ThePreload();
+    const std::lock_guard lock(preload.Lock);
+    TakeRead(preload);
+    preload.Ready.clear();
 }
 
 }  // namespace kd

@@ -12,8 +12,8 @@ namespace kd {
 // A picture preloaded from that path is handed out once instead.
 QImage ReadImageFile(const QString& path);
 
-// Reads pictures ahead of their use, while the program waits for something else; each is handed
-// out by the first ReadImageFile of its path. The main thread's alone.
+// Starts reading pictures ahead of their use, on a thread of its own; each is handed out by the
+// first ReadImageFile of its path, which waits for the reading when it is not over yet.
 void PreloadImageFiles(const QStringList& paths);
 // Drops the preloaded pictures nobody asked for.
 void DropPreloadedImageFiles();

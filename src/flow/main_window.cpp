@@ -68,8 +68,7 @@ QStringList FirstFramePictures() {
 TfrmKDBG0010::TfrmKDBG0010(const StartOptions& options, QWidget* parent) : TfrmKDForm(parent) {
     setObjectName(QStringLiteral("frmKDBG0010"));
     WriteLog(kScreen + QStringLiteral("受験プログラムを開始"), QString());
-    // The first fonts wait for the font configuration, which is still being read; the first
-    // frame's pictures are read meanwhile.
+    // Read on a thread of their own while the window and the first page are made.
     PreloadImageFiles(FirstFramePictures());
     BuKbn = options.BuKbn;
     DebugFlg = options.DebugFlg;

@@ -71,7 +71,7 @@ TEST(ReadImageFile, TheContentDecidesWhateverTheSuffix) {
     }
 }
 
-// A picture is preloaded at the start and its file could be replaced before the picture is
+// Pictures are preloaded at the start and their files could be replaced before a picture is
 // first used: what was read is handed out once, later reads see the file as it is.
 TEST(PreloadImageFiles, EachPictureIsHandedOutOnceAndWhatIsLeftCanBeDropped) {
     QTemporaryDir dir;
@@ -81,10 +81,11 @@ TEST(PreloadImageFiles, EachPictureIsHandedOutOnceAndWhatIsLeftCanBeDropped) {
     ASSERT_TRUE(RedPicture().save(used, "PNG"));
     ASSERT_TRUE(RedPicture().save(unused, "PNG"));
     PreloadImageFiles({used, unused, missing});
+    // Waits for the preloading thread.
+    EXPECT_EQ(ReadImageFile(used).pixelColor(0, 0), QColor(255, 0, 0));
     for (const QString& path : {used, unused, missing})
         ASSERT_TRUE(Picture(kBlue).save(path, "PNG"));
 
-    EXPECT_EQ(ReadImageFile(used).pixelColor(0, 0), QColor(255, 0, 0));
     EXPECT_EQ(ReadImageFile(used).pixelColor(0, 0), kBlue);
     EXPECT_EQ(ReadImageFile(missing).pixelColor(0, 0), kBlue);
     DropPreloadedImageFiles();
