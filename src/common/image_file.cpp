@@ -6,6 +6,7 @@
 
 #include <future>
 #include <mutex>
+#include <system_error>
 
 namespace kd {
 namespace {
@@ -76,8 +77,12 @@ void PreloadImageFiles(const QStringList& paths) {
     Preload& preload = ThePreload();
     const std::lock_guard lock(preload.Lock);
     TakeRead(preload);
-    preload.Paths = paths;
-    preload.Reading = std::async(std::launch::async, DecodeImageFiles, paths);
+    try {
+        preload.Reading = std::async(std::launch::async, DecodeImageFiles, paths);
+        preload.Paths = paths;
+    } catch (const std::system_error&) {
+        // Without a thread the pictures are read when they are asked for.
+    }
 }
 
 void DropPreloadedImageFiles() {
