@@ -26,6 +26,9 @@ QList<double> RunTimed(const QString& program, const QStringList& arguments,
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    // The copies' single-instance lock stays apart from any other run of the program here.
+    static const QTemporaryDir runtime;
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     const auto started = Clock::now();
     const QString startedText = QString::number(
         std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count());
