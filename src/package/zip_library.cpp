@@ -2,7 +2,7 @@
 
 #include "package/encrypted_archive.h"
 
-#include <QLibrary>
+#include "platform/program_module.h"
 
 #include <mutex>
 
@@ -22,16 +22,12 @@ Module& TheModule() {
 }
 
 ZipLibrary* Load(const QString& path) {
-    // Built with the program; never taken from the exam folder, whose files come from outside.
-    // Never unloaded (QLibrary's destructor keeps it): it costs nothing to keep.
-    QLibrary module(path.isEmpty() ? QStringLiteral(KD_ZIP_LIBRARY_MODULE) : path);
-    if (!module.load())
-        throw ArchiveError(u"the archive library cannot be loaded: "_s + module.errorString());
-    const auto entry = reinterpret_cast<ZipLibraryEntry>(module.resolve(kZipLibraryEntryName));
-    ZipLibrary* library = entry ? entry(kZipLibraryInterface) : nullptr;
+    QString error;
+    ZipLibrary* library = LoadProgramModule<ZipLibrary>(
+        path.isEmpty() ? QStringLiteral(KD_ZIP_LIBRARY_MODULE) : path, kZipLibraryEntryName,
+        kZipLibraryInterface, u"the archive library"_s, error);
     if (!library)
-        throw ArchiveError(module.fileName() +
-                           u": not the archive library of this program's build"_s);
+        throw ArchiveError(error);
     return library;
 }
 

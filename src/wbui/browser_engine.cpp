@@ -1,24 +1,19 @@
 #include "wbui/browser_engine.h"
 
 #include "common/error.h"
-
-#include <QLibrary>
+#include "platform/program_module.h"
 
 namespace kd {
 using namespace Qt::StringLiterals;
 namespace {
 
-// Built with the program; never taken from the exam folder, whose files come from outside.
 BrowserEngine* LoadEngineModule() {
-    // Never unloaded: views of the engine live until the program ends.
-    static QLibrary module(QStringLiteral(KD_BROWSER_ENGINE_MODULE));
-    if (!module.load())
-        throw Error(u"the browser engine cannot be loaded: "_s + module.errorString());
-    const auto entry =
-        reinterpret_cast<BrowserEngineEntry>(module.resolve(kBrowserEngineEntryName));
-    BrowserEngine* engine = entry ? entry(kBrowserEngineInterface) : nullptr;
+    QString error;
+    BrowserEngine* engine = LoadProgramModule<BrowserEngine>(
+        QStringLiteral(KD_BROWSER_ENGINE_MODULE), kBrowserEngineEntryName, kBrowserEngineInterface,
+        u"the browser engine"_s, error);
     if (!engine)
-        throw Error(module.fileName() + u": not the browser engine of this program's build"_s);
+        throw Error(error);
     return engine;
 }
 

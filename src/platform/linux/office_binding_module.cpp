@@ -1,6 +1,6 @@
 #include "platform/linux/office_binding_module.h"
 
-#include <QLibrary>
+#include "platform/program_module.h"
 
 namespace kd {
 using namespace Qt::StringLiterals;
@@ -26,20 +26,11 @@ private:
 }  // namespace
 
 OfficeBinding* LoadOfficeBindingModule(const QString& path) {
-    // Never unloaded: attached applications live as long as their callers keep them.
-    auto* module = new QLibrary(path);
-    if (!module->load()) {
-        ReportOfficeBindingError(u"the office binding cannot be loaded: "_s +
-                                 module->errorString());
-        delete module;
-        return nullptr;
-    }
-    const auto entry =
-        reinterpret_cast<OfficeBindingEntry>(module->resolve(kOfficeBindingEntryName));
-    OfficeBinding* binding = entry ? entry(kOfficeBindingInterface) : nullptr;
+    QString error;
+    OfficeBinding* binding = LoadProgramModule<OfficeBinding>(
+        path, kOfficeBindingEntryName, kOfficeBindingInterface, u"the office binding"_s, error);
     if (!binding)
-        ReportOfficeBindingError(module->fileName() +
-                                 u": not the office binding of this program's build"_s);
+        ReportOfficeBindingError(error);
     return binding;
 }
 
